@@ -1,0 +1,38 @@
+#pragma once
+// Safe whole-file reading and checked writing, shared by every reader and
+// writer of outside files.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class ReadStatus {
+    Ok,
+    CannotOpen,  // missing, not a regular file (directory, FIFO, device), or unreadable
+    TooLarge,    // longer than the caller's limit, or no memory for it
+    ReadError,   // a short or failed read
+};
+
+struct FileBytes {
+    ReadStatus status = ReadStatus::CannotOpen;
+    std::vector<std::uint8_t> bytes;
+};
+
+// Measures the file, then reads it whole with one checked read. Only a
+// regular file is read; anything else answers CannotOpen at once and never
+// blocks. A file longer than maxBytes answers TooLarge without reading.
+FileBytes ReadRegularFile(const std::string& path, std::uint64_t maxBytes);
+
+// Writes to a temporary file in the target's folder, checks every write and
+// the close, then renames it over the target. On failure the temporary file
+// is removed and an existing target is untouched. A target that exists but is
+// not a regular file is refused.
+bool WriteFileReplacing(const std::string& path, const std::uint8_t* data, std::size_t size);
+bool WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+// Little-endian helpers for building and parsing file images.
+void PutLe16(std::vector<std::uint8_t>& out, std::uint32_t value);
+void PutLe32(std::vector<std::uint8_t>& out, std::uint32_t value);
+std::uint32_t GetLe16(const std::uint8_t* p);
+std::uint32_t GetLe32(const std::uint8_t* p);
