@@ -25,6 +25,7 @@ public:
     // New size; every pixel becomes 0 (black).
     void SetSize(int width, int height);
 
+    // Row y, 0 to Height() - 1 (unchecked, for tight loops).
     Rgb* Row(int y);
     const Rgb* Row(int y) const;
     Rgb Pixel(int x, int y) const;  // 0 outside
@@ -35,6 +36,7 @@ public:
     // A one-pixel outline of the rectangle x..x+width-1, y..y+height-1.
     void FrameRect(int x, int y, int width, int height, Rgb colour);
     // From (x1, y1) towards (x2, y2); the end point itself is not drawn.
+    // Horizontal and vertical lines are clipped fills; others step per pixel.
     void Line(int x1, int y1, int x2, int y2, Rgb colour);
 
     // Copies src with its top-left at (dx, dy), clipped to both images.
