@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "model/map.h"
+
+namespace {
+
+Project MapProject(std::int32_t width, std::int32_t height, std::int32_t tiles = 256)
+{
+    Project p;
+    InitDefaultProject(p);
+    p.tileCount = tiles;
+    ResizeMap(p, width, height);
+    return p;
+}
+
+// Fills the map with tile (y * width + x) % 251 + 1.
+void Number(Project& p)
+{
+    for (std::size_t i = 0; i < p.map->cells.size(); ++i)
+        p.map->cells[i] = static_cast<std::uint8_t>(i % 251 + 1);
+}
+
+std::vector<std::uint8_t> Rows(std::initializer_list<std::uint8_t> cells)
+{
+    return std::vector<std::uint8_t>(cells);
+}
+
+}  // namespace
+
+TEST(ResizeMap, KeepsTheTopLeftBlock)
+{
+    Project p = MapProject(8, 5);
+    Number(p);
+    const std::vector<std::uint8_t> old = p.map->cells;
+    const TileMap* record = p.map.get();
+    ResizeMap(p, 10, 3);
+    EXPECT_EQ(p.map.get(), record);
+    ASSERT_EQ(p.map->cells.size(), 30u);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 10; ++x)
+            ASSERT_EQ(p.map->cells[y * 10 + x], x < 8 ? old[y * 8 + x] : 0);
+    }
+    ResizeMap(p, 0, 7);
+    EXPECT_TRUE(p.map->cells.empty());
+    EXPECT_EQ(p.map->width, 0);
+    EXPECT_EQ(p.map->height, 7);
+    ResizeMap(p, 2, 2);
+    EXPECT_EQ(p.map->cells, std::vector<std::uint8_t>(4, 0));
+}
+
+TEST(MapCells, ReadsAndWritesUnsignedTilesInRange)
+{
+    Project p = MapProject(8, 5, 8);
+    EXPECT_EQ(GetMapCell(p, 0, 0), 0);
+    EXPECT_EQ(GetMapCell(p, 8, 0), -1);
+    EXPECT_EQ(GetMapCell(p, 0, 5), -1);
+    EXPECT_EQ(GetMapCell(p, -1, 0), -1);
+    SetMapCell(p, 1, 1, 8);
+    EXPECT_EQ(GetMapCell(p, 1, 1), 0);
+    SetMapCell(p, 1, 1, 7);
+    EXPECT_EQ(GetMapCell(p, 1, 1), 7);
+    SetMapCell(p, 1, 1, -1);
+    SetMapCell(p, 8, 1, 3);
+    EXPECT_EQ(GetMapCell(p, 1, 1), 7);
+    p.map->cells[2] = 255;
+    EXPECT_EQ(GetMapCell(p, 2, 0), 255);
+    p.tileCount = 256;
+    SetMapCell(p, 3, 0, 255);
+    EXPECT_EQ(GetMapCell(p, 3, 0), 255);
+}
+
+TEST(MapArea, CopyCutClear)
+{
+    Project p = MapProject(8, 5);
+    Number(p);
+    const std::vector<std::uint8_t> old = p.map->cells;
+    MapClip clip;
+    ASSERT_EQ(CopyMapArea(p, 3, 4, 1, 2, clip, 0), &clip);
+    EXPECT_EQ(clip.width, 3);
+    EXPECT_EQ(clip.height, 3);
+    ASSERT_EQ(clip.cells.size(), 9u);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x)
+            EXPECT_EQ(clip.cells[y * 3 + x], old[(2 + y) * 8 + 1 + x]);
+    }
+    EXPECT_EQ(p.map->cells, old);
+
+    // Refusals leave the clip as it was.
+    const MapClip before = clip;
+    EXPECT_EQ(CopyMapArea(p, 8, 0, 0, 0, clip, 1), nullptr);
+    EXPECT_EQ(CopyMapArea(p, 0, 0, 0, -1, clip, 1), nullptr);
+    EXPECT_EQ(clip.width, before.width);
+    EXPECT_EQ(clip.height, before.height);
+    EXPECT_EQ(clip.cells, before.cells);
+    EXPECT_EQ(p.map->cells, old);
+
+    ASSERT_EQ(CopyMapArea(p, 1, 2, 3, 4, clip, 1), &clip);
+    EXPECT_EQ(clip.cells, before.cells);
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 8; ++x) {
+            const bool inside = x >= 1 && x <= 3 && y >= 2;
+            ASSERT_EQ(p.map->cells[y * 8 + x], inside ? 0 : old[y * 8 + x]);
+        }
+    }
+
+    Number(p);
+    ClearMapArea(p, 7, 0, 6, 1);
+    ClearMapArea(p, 7, 0, 8, 1);  // refused
+    for (int y = 0; y < 5; ++y) {
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(p.map->cells[y * 8 + x], (x >= 6 && y <= 1) ? 0 : old[y * 8 + x]);
+    }
+
+    Project empty = MapProject(0, 5);
+    EXPECT_EQ(CopyMapArea(empty, 0, 0, 0, 0, clip, 0), nullptr);
+    EXPECT_EQ(clip.cells, before.cells);
+}
+
+TEST(MapArea, PasteClipsAtTheEdges)
+{
+    struct Case {
+        std::int32_t x, y;
+        int written;
+    };
+    const Case cases[] = {{7, 4, 1}, {-1, 0, 0}, {0, 5, 0}, {6, 3, 4}, {0, 0, 9}};
+    MapClip clip{3, 3, std::vector<std::uint8_t>(9, 9)};
+    for (const Case& c : cases) {
+        Project p = MapProject(8, 5);
+        PasteMapArea(p, c.x, c.y, clip);
+        int written = 0;
+        for (std::uint8_t cell : p.map->cells)
+            written += cell == 9;
+        EXPECT_EQ(written, c.written) << c.x << "," << c.y;
+    }
+    Project p = MapProject(8, 5);
+    PasteMapArea(p, 0, 0, MapClip{});
+    MapClip lying{4, 4, std::vector<std::uint8_t>(3, 9)};  // cells shorter than its size
+    PasteMapArea(p, 0, 0, lying);
+    EXPECT_EQ(p.map->cells, std::vector<std::uint8_t>(40, 0));
+}
+
+TEST(MapSlides, WrapAround)
+{
+    struct Case {
+        void (*op)(Project&);
+        std::vector<std::uint8_t> out;
+    };
+    // Map of 3 x 2: 1 2 3 / 4 5 6.
+    const Case cases[] = {
+        {SlideMapLeft, Rows({2, 3, 1, 5, 6, 4})}, {SlideMapRight, Rows({3, 1, 2, 6, 4, 5})},
+        {SlideMapUp, Rows({4, 5, 6, 1, 2, 3})},   {SlideMapDown, Rows({4, 5, 6, 1, 2, 3})},
+        {FlipMapLR, Rows({3, 2, 1, 6, 5, 4})},    {FlipMapTB, Rows({4, 5, 6, 1, 2, 3})},
+    };
+    for (const Case& c : cases) {
+        Project p = MapProject(3, 2);
+        p.map->cells = Rows({1, 2, 3, 4, 5, 6});
+        c.op(p);
+        EXPECT_EQ(p.map->cells, c.out);
+    }
+    Project p = MapProject(5, 7);
+    Number(p);
+    const std::vector<std::uint8_t> old = p.map->cells;
+    SlideMapUp(p);
+    EXPECT_NE(p.map->cells, old);
+    SlideMapDown(p);
+    SlideMapLeft(p);
+    SlideMapRight(p);
+    FlipMapLR(p);
+    FlipMapLR(p);
+    FlipMapTB(p);
+    FlipMapTB(p);
+    EXPECT_EQ(p.map->cells, old);
+}
+
+TEST(MapSlides, EmptyAndThinMapsStay)
+{
+    void (*const ops[])(Project&) = {SlideMapUp, SlideMapDown, SlideMapLeft, SlideMapRight, FlipMapTB, FlipMapLR};
+    const std::pair<std::int32_t, std::int32_t> sizes[] = {{0, 0}, {0, 5}, {5, 0}};
+    for (auto [w, h] : sizes) {
+        for (auto op : ops) {
+            Project p = MapProject(w, h);
+            op(p);
+            EXPECT_TRUE(p.map->cells.empty());
+            EXPECT_EQ(p.map->width, w);
+            EXPECT_EQ(p.map->height, h);
+        }
+    }
+    Project row = MapProject(3, 1);
+    row.map->cells = Rows({1, 2, 3});
+    SlideMapUp(row);
+    SlideMapDown(row);
+    EXPECT_EQ(row.map->cells, Rows({1, 2, 3}));
+}
+
+TEST(ValidateMap, ClearsTilesPastTheCount)
+{
+    Project p = MapProject(4, 1, 8);
+    p.map->cells = Rows({8, 200, 7, 255});
+    ValidateMap(p);
+    EXPECT_EQ(p.map->cells, Rows({0, 0, 7, 0}));
+    p.tileCount = 256;
+    p.map->cells = Rows({8, 200, 7, 255});
+    ValidateMap(p);
+    EXPECT_EQ(p.map->cells, Rows({8, 200, 7, 255}));
+}
+
+namespace {
+
+// Plain breadth-first reference fill on a copy.
+std::vector<std::uint8_t> ReferenceFill(std::vector<std::uint8_t> cells, int w, int h, int x, int y,
+                                        std::uint8_t from, std::uint8_t to)
+{
+    if (from == to || cells[y * w + x] != from)
+        return cells;
+    std::vector<std::pair<int, int>> todo{{x, y}};
+    cells[y * w + x] = to;
+    while (!todo.empty()) {
+        auto [cx, cy] = todo.back();
+        todo.pop_back();
+        const std::pair<int, int> next[] = {{cx - 1, cy}, {cx + 1, cy}, {cx, cy - 1}, {cx, cy + 1}};
+        for (auto [nx, ny] : next) {
+            if (nx >= 0 && nx < w && ny >= 0 && ny < h && cells[ny * w + nx] == from) {
+                cells[ny * w + nx] = to;
+                todo.push_back({nx, ny});
+            }
+        }
+    }
+    return cells;
+}
+
+}  // namespace
+
+TEST(FloodFillMap, StopsAtOtherTilesAndDiagonals)
+{
+    Project p = MapProject(5, 5, 8);
+    p.map->cells = Rows({
+        2, 2, 2, 2, 2,  //
+        2, 1, 1, 1, 2,  //
+        2, 1, 2, 1, 2,  //
+        2, 1, 1, 2, 2,  //
+        2, 2, 2, 1, 2,  //
+    });
+    FloodFillMap(p, 0, 0, 2, 5);
+    EXPECT_EQ(p.map->cells, Rows({
+                                5, 5, 5, 5, 5,  //
+                                5, 1, 1, 1, 5,  //
+                                5, 1, 2, 1, 5,  //
+                                5, 1, 1, 5, 5,  //
+                                5, 5, 5, 1, 5,  //
+                            }));
+    const std::vector<std::uint8_t> before = p.map->cells;
+    FloodFillMap(p, 2, 2, 1, 3);  // the cell does not hold old
+    FloodFillMap(p, 2, 2, 2, 2);  // new equals old
+    FloodFillMap(p, 2, 2, 2, 8);  // new past the tile count
+    FloodFillMap(p, 5, 0, 5, 3);  // outside the map
+    EXPECT_EQ(p.map->cells, before);
+}
+
+TEST(FloodFillMap, MatchesAReferenceOnRandomMaps)
+{
+    std::mt19937 random(7);
+    for (int round = 0; round < 300; ++round) {
+        const int w = 1 + static_cast<int>(random() % 24), h = 1 + static_cast<int>(random() % 24);
+        Project p = MapProject(w, h, 4);
+        for (std::uint8_t& cell : p.map->cells)
+            cell = static_cast<std::uint8_t>(random() % (round % 2 ? 2 : 3));
+        const int x = static_cast<int>(random() % w), y = static_cast<int>(random() % h);
+        const std::uint8_t from = p.map->cells[y * w + x];
+        const std::uint8_t to = 3;
+        const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, h, x, y, from, to);
+        FloodFillMap(p, x, y, from, to);
+        ASSERT_EQ(p.map->cells, expect) << "round " << round;
+    }
+}
+
+TEST(FloodFillMap, FillsAHugeMapAndASerpentine)
+{
+    Project p = MapProject(4096, 4096);
+    std::fill(p.map->cells.begin(), p.map->cells.end(), 2);
+    FloodFillMap(p, 2048, 1000, 2, 5);
+    EXPECT_TRUE(std::all_of(p.map->cells.begin(), p.map->cells.end(), [](std::uint8_t c) { return c == 5; }));
+
+    // A one-cell-wide serpentine path through walls of tile 1.
+    const int w = 1025, h = 1025;
+    Project s = MapProject(w, h);
+    std::fill(s.map->cells.begin(), s.map->cells.end(), 1);
+    for (int y = 0; y < h; y += 2) {
+        for (int x = 0; x < w; ++x)
+            s.map->cells[y * w + x] = 0;
+        if (y + 1 < h)
+            s.map->cells[(y + 1) * w + ((y / 2) % 2 ? 0 : w - 1)] = 0;
+    }
+    const std::vector<std::uint8_t> expect = ReferenceFill(s.map->cells, w, h, 0, 0, 0, 7);
+    FloodFillMap(s, 0, 0, 0, 7);
+    EXPECT_EQ(s.map->cells, expect);
+}
