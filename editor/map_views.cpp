@@ -50,7 +50,7 @@ MapCellPos MapCellAt(int x, int y, std::int32_t tileSize, bool wide, std::int32_
 void DrawMap(Image& mapSmallImage, Image& mapBuffer, const Project& project, const PaletteTables& tables,
              const MapViewOptions& options)
 {
-    if (mapBuffer.Empty() || project.tileSize <= 0)
+    if (mapBuffer.Empty() || project.tileSize <= 0 || !project.map)
         return;
     Image& target = options.wide ? mapBuffer : mapSmallImage;
     if (target.Empty())

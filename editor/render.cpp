@@ -31,14 +31,13 @@ bool IsCharacter(const CharSet& charSet, std::int64_t character)
 void WriteCharPixels(Rgb* const rows[CharPixels], const Project& project, const PaletteTables& tables,
                      std::int64_t character, std::int32_t colour, RenderKind kind)
 {
-    const CharSet& charSet = *project.charSet;
-    if (colour < 0 || colour > 15 || !IsCharacter(charSet, character)) {
+    if (colour < 0 || colour > 15 || !project.charSet || !IsCharacter(*project.charSet, character)) {
         for (int y = 0; y < CharPixels; ++y)
             std::fill(rows[y], rows[y] + CharPixels, MissingGrey);
         return;
     }
     const ColourTable& table = TableFor(tables, kind);
-    const std::uint8_t* bytes = charSet.data.data() + static_cast<std::size_t>(character) * CharBytes;
+    const std::uint8_t* bytes = project.charSet->data.data() + static_cast<std::size_t>(character) * CharBytes;
     const bool multi = project.multicolour != 0 && (colour & 8) != 0;
     const Rgb background = table[ColourSlot(project.bgColour)];
     if (multi) {

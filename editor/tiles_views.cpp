@@ -263,7 +263,7 @@ void DrawTileSet(Image& tileSetImage, Image& tileSetBuffer, const Project& proje
 void DrawCharSet(Image& charSetImage, Image& charSetBuffer, const Project& project, const PaletteTables& tables,
                  std::int32_t scrollRow, const TilesViewOptions& options)
 {
-    if (charSetImage.Empty() || charSetBuffer.Empty())
+    if (charSetImage.Empty() || charSetBuffer.Empty() || !project.charSet)
         return;
     charSetImage.Fill(MissingGrey);
     const bool materials = options.tool == TilesTool::CellMaterial;
@@ -379,7 +379,7 @@ std::string TileSetHoverText(const Project& project, std::int32_t tile)
 
 std::string CharSetHoverText(const Project& project, std::int32_t character)
 {
-    if (character < 0 || character >= project.charSet->count)
+    if (!project.charSet || character < 0 || character >= project.charSet->count)
         return {};
     return Format("Character under cursor : %d - Use right mouse button to safe swap", character);
 }
