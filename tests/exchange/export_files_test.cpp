@@ -5,6 +5,7 @@
 
 #include "exchange/export_files.h"
 #include "exchange/project_dump.h"
+#include "exchange/write_limit.h"
 
 namespace {
 
@@ -144,6 +145,21 @@ TEST(Export, UnwritableTargetsFailAndLeaveNothingBehind)
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_TRUE(std::filesystem::is_fifo(fifo));
     EXPECT_EQ(dir.EntryCount(), 2u);
+}
+
+TEST(Export, AFailingWriteKeepsTheOldFileAndLeavesNoOtherFile)
+{
+    Project p;
+    BuildExportProject(p);
+    ScratchDir dir;
+    const std::string path = dir.Write("chars.prg", Bytes{1, 2, 3});
+    {
+        FileSizeLimit limit(1000);  // the character set takes 2402 bytes
+        EXPECT_FALSE(ExportCharSet(p, path, 0x2000));
+        EXPECT_FALSE(ExportCharSet(p, dir.File("new.raw"), RawLoadAddress));
+    }
+    EXPECT_EQ(ReadAll(path), (Bytes{1, 2, 3}));
+    EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
 TEST(Export, BuffersShorterThanTheirSizesWriteNothing)

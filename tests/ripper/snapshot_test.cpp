@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "exchange/project_dump.h"
+#include "exchange/write_limit.h"
 #include "model/map.h"
 #include "ripper/snapshot.h"
 #include "ripper/vice_snapshot.h"
@@ -286,6 +287,19 @@ TEST(RamDump, AnswersFalseWhenTheFileCannotBeWritten)
         EXPECT_FALSE(WriteRamDump(path)) << path;
     EXPECT_TRUE(std::filesystem::is_empty(folder));
     EXPECT_EQ(dir.EntryCount(), 2u);
+}
+
+TEST(RamDump, AFailingWriteAnswersFalseAndKeepsTheOldFile)
+{
+    ScratchDir dir;
+    const std::string path = dir.Write("old.64k", Bytes{9, 9});
+    {
+        FileSizeLimit limit(4096);
+        EXPECT_FALSE(WriteRamDump(path));
+        EXPECT_FALSE(WriteRamDump(dir.File("new.64k")));
+    }
+    EXPECT_EQ(ReadAll(path), (Bytes{9, 9}));
+    EXPECT_EQ(dir.EntryCount(), 1u);
 }
 
 }  // namespace
