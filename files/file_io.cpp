@@ -69,6 +69,29 @@ FileBytes ReadRegularFile(const std::string& path, std::uint64_t maxBytes)
     return result;
 }
 
+FileHead ReadRegularFileHead(const std::string& path, std::size_t maxHead)
+{
+    FileHead result;
+    if (path.empty() || !IsRegularFile(path))
+        return result;
+    std::error_code ec;
+    result.length = fs::file_size(path, ec);
+    if (ec)
+        return result;
+    FilePtr file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return result;
+    const std::size_t want = result.length < maxHead ? static_cast<std::size_t>(result.length) : maxHead;
+    result.bytes.resize(want);
+    if (want && std::fread(result.bytes.data(), 1, want, file.get()) != want) {
+        result.bytes.clear();
+        result.status = ReadStatus::ReadError;
+        return result;
+    }
+    result.status = ReadStatus::Ok;
+    return result;
+}
+
 bool WriteFileReplacing(const std::string& path, const std::uint8_t* data, std::size_t size)
 {
     if (path.empty())

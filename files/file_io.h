@@ -24,6 +24,15 @@ struct FileBytes {
 // blocks. A file longer than maxBytes answers TooLarge without reading.
 FileBytes ReadRegularFile(const std::string& path, std::uint64_t maxBytes);
 
+// Measures a regular file and reads at most its first maxHead bytes, so a
+// header can be checked before a large file is read whole.
+struct FileHead {
+    ReadStatus status = ReadStatus::CannotOpen;
+    std::uint64_t length = 0;
+    std::vector<std::uint8_t> bytes;  // min(length, maxHead) bytes
+};
+FileHead ReadRegularFileHead(const std::string& path, std::size_t maxHead);
+
 // Writes to a temporary file in the target's folder, checks every write and
 // the close, then renames it over the target. On failure the temporary file
 // is removed and an existing target is untouched. A target that exists but is
