@@ -64,7 +64,8 @@ LoadResult CheckHeader(const std::uint8_t* head, std::size_t headSize, std::uint
     l.headerSize = version == 4 ? HeaderSizeV4 : HeaderSizeOld;
     if (version >= 2 && fileLength < l.headerSize)
         return LoadNotOpened;
-    std::memcpy(l.header.data(), head, std::min(headSize, l.headerSize));
+    if (headSize > 0)
+        std::memcpy(l.header.data(), head, std::min(headSize, l.headerSize));
     const std::uint8_t* h = l.header.data();
     if (headSize < 3 || std::memcmp(h, Magic, 3) != 0)
         return LoadBadType;
@@ -134,9 +135,13 @@ void ReadIndex16(Project& p, const std::uint8_t* src)
         p.cellChars[k] = GetLe16(src + 2 * k);
 }
 
-void ReadMap(Project& p, const std::uint8_t* src)
+// The map is the largest section: it is built straight from the file bytes
+// rather than allocated blank first.
+void ReadMap(Project& p, const Layout& l, const std::uint8_t* src)
 {
-    std::copy_n(src, p.map->cells.size(), p.map->cells.begin());
+    p.map->cells.assign(src, src + l.width * l.height);
+    p.map->width = static_cast<std::int32_t>(l.width);
+    p.map->height = static_cast<std::int32_t>(l.height);
 }
 
 void ReadTileColours(Project& p, const std::uint8_t* src, std::uint64_t tiles, std::uint8_t mask)
@@ -156,7 +161,7 @@ void ReadSectionsV4(Project& p, const Layout& l, SectionReader& in)
     std::copy_n(in.Take(l.cells), l.cells, p.cellAttribs.begin());
     if (l.ramByte == RamPerTile)
         ReadTileColours(p, in.Take(l.tiles), l.tiles, 0xFF);
-    ReadMap(p, in.Take(l.width * l.height));
+    ReadMap(p, l, in.Take(l.width * l.height));
 }
 
 void ReadSectionsV3(Project& p, const Layout& l, SectionReader& in)
@@ -167,7 +172,7 @@ void ReadSectionsV3(Project& p, const Layout& l, SectionReader& in)
     std::copy_n(in.Take(l.cells), l.cells, p.cellAttribs.begin());
     if (l.ramByte == RamPerTile)
         ReadTileColours(p, in.Take(l.tiles), l.tiles, 0xFF);
-    ReadMap(p, in.Take(l.width * l.height));
+    ReadMap(p, l, in.Take(l.width * l.height));
 }
 
 void ReadSectionsV2(Project& p, const Layout& l, SectionReader& in)
@@ -176,7 +181,7 @@ void ReadSectionsV2(Project& p, const Layout& l, SectionReader& in)
     ReadIndex16(p, in.Take(2 * l.cells));
     if (l.ramByte == RamPerTile)
         ReadTileColours(p, in.Take(l.tiles), l.tiles, 0x0F);
-    ReadMap(p, in.Take(l.width * l.height));
+    ReadMap(p, l, in.Take(l.width * l.height));
     // A Per Tile Cell file ends with one byte per cell that is not used.
 }
 
@@ -192,7 +197,7 @@ void ReadSectionsV1(Project& p, const Layout& l, SectionReader& in)
         for (std::uint64_t k = 0; k < l.cells; ++k)
             p.cellAttribs[k] = colours[k] & 0x0F;
     }
-    ReadMap(p, in.Take(l.width * l.height));
+    ReadMap(p, l, in.Take(l.width * l.height));
 }
 
 // Version 2 kept a cell's colour and material in its character, nibbles
@@ -225,15 +230,14 @@ void SetHeaderColours(Project& p, const Layout& l)
 bool BuffersMatch(const Project& p, const Layout& l)
 {
     return p.charSet && p.map && p.charSet->data.size() == CharBytes * l.chars && p.cellChars.size() == l.cells &&
-           p.cellAttribs.size() == l.cells && p.map->cells.size() == l.width * l.height;
+           p.cellAttribs.size() == l.cells;
 }
 
 LoadResult BuildProject(Project& project, const std::uint8_t* data, const Layout& l)
 {
     Project staged;
     try {
-        AllocateProject(staged, static_cast<std::int32_t>(l.tileSize), static_cast<std::int32_t>(l.tiles),
-                        static_cast<std::int32_t>(l.width), static_cast<std::int32_t>(l.height),
+        AllocateProject(staged, static_cast<std::int32_t>(l.tileSize), static_cast<std::int32_t>(l.tiles), 0, 0,
                         static_cast<std::int32_t>(l.chars));
         ResetProject(staged, 1);
         if (!BuffersMatch(staged, l))
