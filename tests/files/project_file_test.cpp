@@ -350,8 +350,9 @@ TEST(ProjectFile, ResultCodesLeaveTheProjectUnchangedOnRefusal)
             default: r = LoadProject(p, path); break;
             }
             EXPECT_EQ(r, expected[reader]) << "reader " << reader;
-            if (r != LoadOk)
+            if (r != LoadOk) {
                 EXPECT_EQ(DumpProject(p), before) << "reader " << reader;
+            }
             // The same answers from memory.
             Project q;
             MakeBusyProject(q);
