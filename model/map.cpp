@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <utility>
 
 namespace {
@@ -66,6 +67,30 @@ void Rearrange(TileMap& map, Source from)
     map.cells.swap(cells);
 }
 
+// First column of the run of value that holds column x.
+std::size_t RunStart(const std::uint8_t* cells, std::size_t x, std::uint8_t value)
+{
+    while (x > 0 && cells[x - 1] == value)
+        --x;
+    return x;
+}
+
+// Last column of the run of value that holds column x, in a row of width w.
+std::size_t RunEnd(const std::uint8_t* cells, std::size_t x, std::size_t w, std::uint8_t value)
+{
+    std::uint64_t pattern = 0x0101010101010101ull * value;
+    while (x + 8 < w) {
+        std::uint64_t word;
+        std::memcpy(&word, cells + x + 1, 8);
+        if (word != pattern)
+            break;
+        x += 8;
+    }
+    while (x + 1 < w && cells[x + 1] == value)
+        ++x;
+    return x;
+}
+
 }  // namespace
 
 void ResizeMap(Project& project, std::int32_t width, std::int32_t height)
@@ -110,61 +135,44 @@ void FloodFillMap(Project& project, std::int32_t x, std::int32_t y, std::int32_t
     if (GetMapCell(project, x, y) != oldTile)
         return;
     TileMap& map = *project.map;
-    const std::int64_t w = map.width, h = map.height;
+    const std::size_t w = Width(map), h = Height(map);
     const auto from = static_cast<std::uint8_t>(oldTile);
     const auto to = static_cast<std::uint8_t>(newTile);
-    std::uint8_t* cells = map.cells.data();
-    auto holdsOld = [&](std::int64_t cx, std::int64_t cy) {
-        return cells[static_cast<std::size_t>(cy * w + cx)] == from;
-    };
-    auto fill = [&](std::int64_t cx, std::int64_t cy) { cells[static_cast<std::size_t>(cy * w + cx)] = to; };
+    auto row = [&](std::size_t cy) { return map.cells.data() + cy * w; };
 
-    // Span fill: each entry is a filled span [left, right] of row y whose
-    // neighbours in row y + dy still need scanning.
-    struct Span {
-        std::int64_t y, left, right, dy;
+    // Breadth-first over maximal runs of the old tile. A run is filled when
+    // it is queued, so each run is queued once, and the queue holds one
+    // front of the region (a few runs per row for ordinary maps) rather
+    // than the cells still to visit.
+    struct Run {
+        std::size_t y, left, right;
     };
-    std::vector<Span> pending;
-    auto push = [&](std::int64_t sy, std::int64_t left, std::int64_t right, std::int64_t dy) {
-        if (sy + dy >= 0 && sy + dy < h)
-            pending.push_back({sy, left, right, dy});
+    std::deque<Run> pending;
+    auto fillRun = [&](std::size_t cy, std::size_t cx) {
+        std::uint8_t* cells = row(cy);
+        const std::size_t left = RunStart(cells, cx, from);
+        const std::size_t right = RunEnd(cells, cx, w, from);
+        std::memset(cells + left, to, right - left + 1);
+        pending.push_back({cy, left, right});
+        return right;
     };
-    push(y, x, x, 1);
-    push(y + 1, x, x, -1);
+    fillRun(static_cast<std::size_t>(y), static_cast<std::size_t>(x));
     while (!pending.empty()) {
-        const Span span = pending.back();
-        pending.pop_back();
-        const std::int64_t row = span.y + span.dy;
-        const std::int64_t x1 = span.left, x2 = span.right, dy = span.dy;
-        std::int64_t cx = x1;
-        while (cx >= 0 && holdsOld(cx, row)) {
-            fill(cx, row);
-            --cx;
-        }
-        // When (x1, row) does not hold the old tile, skip straight to the
-        // search for the next fillable cell.
-        bool skip = cx >= x1;
-        std::int64_t left = cx + 1;
-        if (!skip) {
-            if (left < x1)
-                push(row, left, x1 - 1, -dy);  // leaked past the parent's left end
-            cx = x1 + 1;
-        }
-        do {
-            if (!skip) {
-                while (cx < w && holdsOld(cx, row)) {
-                    fill(cx, row);
-                    ++cx;
-                }
-                push(row, left, cx - 1, dy);
-                if (cx > x2 + 1)
-                    push(row, x2 + 1, cx - 1, -dy);  // leaked past the parent's right end
+        const Run run = pending.front();
+        pending.pop_front();
+        for (const std::size_t ny : {run.y - 1, run.y + 1}) {
+            if (ny >= h)  // also row -1, wrapped around
+                continue;
+            const std::uint8_t* cells = row(ny);
+            std::size_t cx = run.left;
+            while (cx <= run.right) {
+                const void* found = std::memchr(cells + cx, from, run.right - cx + 1);
+                if (!found)
+                    break;
+                cx = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - cells);
+                cx = fillRun(ny, cx) + 2;  // the cell after a run never holds the old tile
             }
-            skip = false;
-            for (++cx; cx <= x2 && !holdsOld(cx, row); ++cx) {
-            }
-            left = cx;
-        } while (cx <= x2);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 #include "model/map.h"
@@ -275,24 +276,41 @@ TEST(FloodFillMap, MatchesAReferenceOnRandomMaps)
     }
 }
 
-TEST(FloodFillMap, FillsAHugeMapAndASerpentine)
+TEST(FloodFillMap, FillsAHugeMap)
 {
     Project p = MapProject(4096, 4096);
     std::fill(p.map->cells.begin(), p.map->cells.end(), 2);
     FloodFillMap(p, 2048, 1000, 2, 5);
     EXPECT_TRUE(std::all_of(p.map->cells.begin(), p.map->cells.end(), [](std::uint8_t c) { return c == 5; }));
 
-    // A one-cell-wide serpentine path through walls of tile 1.
-    const int w = 1025, h = 1025;
-    Project s = MapProject(w, h);
-    std::fill(s.map->cells.begin(), s.map->cells.end(), 1);
-    for (int y = 0; y < h; y += 2) {
-        for (int x = 0; x < w; ++x)
-            s.map->cells[y * w + x] = 0;
-        if (y + 1 < h)
-            s.map->cells[(y + 1) * w + ((y / 2) % 2 ? 0 : w - 1)] = 0;
+}
+
+TEST(FloodFillMap, MatchesAReferenceOnMazesAndCombs)
+{
+    struct Pattern {
+        const char* name;
+        std::uint8_t (*wall)(int x, int y, int w);
+    };
+    const Pattern patterns[] = {
+        {"serpentine", [](int x, int y, int w) -> std::uint8_t { return y % 2 == 1 && x != ((y / 2) % 2 ? 0 : w - 1); }},
+        {"posts", [](int x, int y, int) -> std::uint8_t { return x % 2 && y % 2; }},
+        {"comb", [](int x, int y, int) -> std::uint8_t { return y > 0 && x % 2; }},
+        {"bricks", [](int x, int y, int) -> std::uint8_t { return ((x / 2 + y / 2) % 2) && (x % 2); }},
+        {"spiral", [](int x, int y, int w) -> std::uint8_t {
+             const int d = std::max(std::abs(x - w / 2), std::abs(y - w / 2));
+             return d % 2 == 1 && !(x == w / 2 + d && y == w / 2 - d + 1);
+         }},
+    };
+    const int w = 513;
+    for (const Pattern& pattern : patterns) {
+        Project p = MapProject(w, w);
+        for (int y = 0; y < w; ++y) {
+            for (int x = 0; x < w; ++x)
+                p.map->cells[y * w + x] = pattern.wall(x, y, w);
+        }
+        const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, w, w / 2, w / 2, 0, 7);
+        ASSERT_GT(std::count(expect.begin(), expect.end(), 7), w * w / 3) << pattern.name;
+        FloodFillMap(p, w / 2, w / 2, 0, 7);
+        EXPECT_EQ(p.map->cells, expect) << pattern.name;
     }
-    const std::vector<std::uint8_t> expect = ReferenceFill(s.map->cells, w, h, 0, 0, 0, 7);
-    FloodFillMap(s, 0, 0, 0, 7);
-    EXPECT_EQ(s.map->cells, expect);
 }
