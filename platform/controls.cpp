@@ -1,0 +1,724 @@
+#include "platform/controls.h"
+
+#include "platform/cursors.h"
+#include "platform/forms.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+const char* const kHintProperty = "mozaroHint";
+const char* const kCursorProperty = "mozaroCursor";
+
+QColor ToQColor(Rgb rgb)
+{
+    return QColor::fromRgb(static_cast<QRgb>(rgb | 0xFF000000u));
+}
+
+void SetBackground(QWidget* w, QPalette::ColorRole role, Rgb colour)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, ToQColor(colour));
+    w->setPalette(pal);
+}
+
+// Copies an Image into a QImage of the same size (0x00RRGGBB -> 0xFFRRGGBB).
+void CopyInto(QImage& target, const Image& image, int dx, int dy)
+{
+    if (image.Empty() || target.isNull())
+        return;
+    const int w = image.Width();
+    const int h = image.Height();
+    const int x0 = std::max(0, dx);
+    const int y0 = std::max(0, dy);
+    const int x1 = std::min(target.width(), dx + w);
+    const int y1 = std::min(target.height(), dy + h);
+    if (x0 >= x1 || y0 >= y1)
+        return;
+    const Rgb* pixels = image.Pixels().data();
+    for (int y = y0; y < y1; ++y) {
+        const Rgb* src = pixels + static_cast<std::size_t>(y - dy) * static_cast<std::size_t>(w) + (x0 - dx);
+        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y)) + x0;
+        for (int x = x0; x < x1; ++x)
+            *dst++ = *src++ | 0xFF000000u;
+    }
+}
+
+Rgb PixelOf(const QImage& image, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        return 0;
+    return image.pixel(x, y) & 0xFFFFFFu;
+}
+
+}  // namespace
+
+ShiftState ShiftFrom(const QMouseEvent& event)
+{
+    ShiftState s;
+    const auto mods = event.modifiers();
+    s.shift = mods & Qt::ShiftModifier;
+    s.ctrl = mods & Qt::ControlModifier;
+    s.alt = mods & Qt::AltModifier;
+    const auto buttons = event.buttons();
+    s.left = buttons & Qt::LeftButton;
+    s.right = buttons & Qt::RightButton;
+    s.middle = buttons & Qt::MiddleButton;
+    return s;
+}
+
+MouseButton ButtonFrom(const QMouseEvent& event)
+{
+    switch (event.button()) {
+    case Qt::RightButton: return MouseButton::Right;
+    case Qt::MiddleButton: return MouseButton::Middle;
+    default: return MouseButton::Left;
+    }
+}
+
+void SetWidgetHint(QWidget* widget, const std::string& hint)
+{
+    widget->setProperty(kHintProperty, QString::fromStdString(hint));
+}
+
+std::string WidgetHint(const QWidget* widget)
+{
+    return widget->property(kHintProperty).toString().toStdString();
+}
+
+void SetWidgetCursor(QWidget* widget, int number)
+{
+    widget->setProperty(kCursorProperty, number);
+    if (number == 0)
+        widget->unsetCursor();
+    else
+        widget->setCursor(CursorFor(number));
+}
+
+int WidgetCursor(const QWidget* widget)
+{
+    return widget->property(kCursorProperty).toInt();
+}
+
+// ---- Label
+
+Label::Label(QWidget* parent, const std::string& caption, bool bold) : Control<QLabel>(parent)
+{
+    setFont(bold ? BoldFont() : WindowFont());
+    SetCaption(caption);
+}
+
+void Label::SetCaption(const std::string& caption)
+{
+    setText(QString::fromStdString(caption));
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::SetBold(bool bold)
+{
+    setFont(bold ? BoldFont() : WindowFont());
+    if (autoSize_)
+        adjustSize();
+}
+
+void Label::SetFontColour(Rgb colour)
+{
+    SetBackground(this, QPalette::WindowText, colour);
+}
+
+Rgb Label::FontColour() const
+{
+    return palette().color(QPalette::WindowText).rgb() & 0xFFFFFFu;
+}
+
+void Label::SetAutoSize(bool on)
+{
+    autoSize_ = on;
+    if (on)
+        adjustSize();
+}
+
+// ---- Button
+
+Button::Button(QWidget* parent, const std::string& caption) : Control<QPushButton>(parent)
+{
+    setText(QString::fromStdString(caption));
+    setAutoDefault(false);
+    setAcceptDrops(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (modalResult_ != 0)
+            if (auto* form = dynamic_cast<Form*>(window()))
+                form->SetModalResult(modalResult_);
+        if (OnClick)
+            OnClick();
+    });
+}
+
+void Button::SetGlyph(Glyph glyph)
+{
+    setIcon(GlyphIcon(glyph));
+    setIconSize(QSize(16, 16));
+}
+
+void Button::Click()
+{
+    if (isEnabled())
+        click();
+}
+
+// ---- CheckBox and RadioButton
+
+CheckBox::CheckBox(QWidget* parent, const std::string& caption) : Control<QCheckBox>(parent)
+{
+    setText(QString::fromStdString(caption));
+    // toggled only: it runs once per change, by the user or from code.
+    connect(this, &QCheckBox::toggled, this, [this](bool) {
+        if (OnClick)
+            OnClick();
+    });
+}
+
+RadioButton::RadioButton(QWidget* parent, const std::string& caption) : Control<QRadioButton>(parent)
+{
+    setText(QString::fromStdString(caption));
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && OnClick)
+            OnClick();
+    });
+}
+
+void RadioButton::SetChecked(bool on)
+{
+    if (on) {
+        setChecked(true);
+        return;
+    }
+    // The group would refuse to clear its checked button.
+    setAutoExclusive(false);
+    setChecked(false);
+    setAutoExclusive(true);
+}
+
+// ---- SpeedButton and ToolButton
+
+SpeedButton::SpeedButton(QWidget* parent, Glyph glyph, int groupIndex) : Control<QToolButton>(parent), group_(groupIndex)
+{
+    setCheckable(true);
+    setAutoRaise(false);
+    setFocusPolicy(Qt::NoFocus);
+    SetGlyph(glyph);
+    // clicked only: putting the button down from code runs nothing.
+    connect(this, &QToolButton::clicked, this, [this] {
+        SetDown(true);
+        if (OnClick)
+            OnClick();
+    });
+}
+
+void SpeedButton::SetGlyph(Glyph glyph)
+{
+    setIcon(GlyphIcon(glyph));
+    setIconSize(QSize(16, 16));
+}
+
+void SpeedButton::SetDown(bool down)
+{
+    setChecked(down);
+    if (!down || group_ == 0 || !parentWidget())
+        return;
+    for (QObject* child : parentWidget()->children())
+        if (auto* other = dynamic_cast<SpeedButton*>(child))
+            if (other != this && other->group_ == group_)
+                other->setChecked(false);
+}
+
+ToolButton::ToolButton(QWidget* parent, Glyph glyph) : Control<QToolButton>(parent)
+{
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+    SetGlyph(glyph);
+    connect(this, &QToolButton::clicked, this, [this] {
+        if (OnClick)
+            OnClick();
+    });
+}
+
+void ToolButton::SetGlyph(Glyph glyph)
+{
+    setIcon(GlyphIcon(glyph));
+    setIconSize(QSize(16, 16));
+}
+
+void ToolButton::SetShowTooltip(bool on)
+{
+    setToolTip(on ? QString::fromStdString(Hint()) : QString());
+}
+
+void ToolButton::Click()
+{
+    if (isEnabled())
+        click();
+}
+
+// ---- Edit
+
+Edit::Edit(QWidget* parent, const std::string& text) : Control<QLineEdit>(parent)
+{
+    setAcceptDrops(false);
+    setText(QString::fromStdString(text));
+    connect(this, &QLineEdit::textChanged, this, [this](const QString&) {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+void Edit::SetColour(Rgb colour)
+{
+    SetBackground(this, QPalette::Base, colour);
+}
+
+void Edit::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && OnArrowKey &&
+        !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        OnArrowKey(e->key() == Qt::Key_Up ? 1 : -1);
+        e->accept();
+        return;
+    }
+    char key = 0;
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key = 13; break;
+    case Qt::Key_Backspace: key = 8; break;
+    case Qt::Key_Escape: key = 27; break;
+    default: {
+        const QString t = e->text();
+        if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127)
+            key = static_cast<char>(t[0].unicode());
+        else if (t.size() == 1 && t[0].unicode() > 0 && t[0].unicode() < 32)
+            key = static_cast<char>(t[0].unicode());
+    }
+    }
+    if (key == 0) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    const char typed = key;
+    if (OnKeyPress)
+        OnKeyPress(key);
+    if (key == 0) {
+        e->accept();
+        return;
+    }
+    if (key == 13 || key == 27) {
+        // Nothing to insert; a dialog may still want Enter or Escape.
+        e->ignore();
+        return;
+    }
+    if (upperCase_ && key >= 'a' && key <= 'z')
+        key = static_cast<char>(key - 'a' + 'A');
+    if (key == typed) {
+        QLineEdit::keyPressEvent(e);
+        return;
+    }
+    if (key == 8)
+        backspace();
+    else if (key >= 32)
+        insert(QString(QChar(key)));
+    e->accept();
+}
+
+void Edit::wheelEvent(QWheelEvent* e)
+{
+    e->ignore();
+}
+
+// ---- UpDown
+
+UpDown::UpDown(QWidget* parent, int min, int max, int position)
+    : Control<QWidget>(parent), min_(min), max_(max), position_(std::clamp(position, min, std::max(min, max)))
+{
+    up_ = new QToolButton(this);
+    down_ = new QToolButton(this);
+    for (QToolButton* b : {up_, down_}) {
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setIconSize(QSize(7, 4));
+    }
+    up_->setArrowType(Qt::UpArrow);
+    down_->setArrowType(Qt::DownArrow);
+    connect(up_, &QToolButton::clicked, this, [this] { Step(1); });
+    connect(down_, &QToolButton::clicked, this, [this] { Step(-1); });
+}
+
+void UpDown::resizeEvent(QResizeEvent*)
+{
+    const int half = height() / 2;
+    up_->setGeometry(0, 0, width(), half);
+    down_->setGeometry(0, half, width(), height() - half);
+}
+
+void UpDown::wheelEvent(QWheelEvent* e)
+{
+    e->accept();  // the wheel changes nothing
+}
+
+void UpDown::SetAssociate(Edit* edit)
+{
+    if (edit_)
+        edit_->OnArrowKey = nullptr;
+    edit_ = edit;
+    if (!edit_)
+        return;
+    edit_->OnArrowKey = [this](int step) { Step(step); };
+    ShowPosition();
+}
+
+void UpDown::SetRange(int min, int max)
+{
+    min_ = min;
+    max_ = std::max(min, max);
+    position_ = std::clamp(position_, min_, max_);
+}
+
+int UpDown::Position()
+{
+    if (edit_) {
+        const std::string text = edit_->Text();
+        // Digits with an optional sign; anything else keeps the last position.
+        std::size_t i = 0;
+        bool negative = false;
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+            negative = text[i++] == '-';
+        long long value = 0;
+        bool digits = false;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+            digits = true;
+            value = std::min<long long>(value * 10 + (text[i] - '0'), 1LL << 40);
+        }
+        while (i < text.size() && text[i] == ' ')
+            ++i;
+        if (digits && i == text.size()) {
+            if (negative)
+                value = -value;
+            position_ = static_cast<int>(std::clamp<long long>(value, min_, max_));
+        }
+    }
+    return position_;
+}
+
+void UpDown::SetPosition(int position)
+{
+    position_ = std::clamp(position, min_, max_);
+    ShowPosition();
+}
+
+void UpDown::ShowPosition()
+{
+    if (edit_ && edit_->Text() != std::to_string(position_))
+        edit_->SetText(std::to_string(position_));
+}
+
+void UpDown::Step(int delta)
+{
+    if (!isEnabled())
+        return;
+    const int from = Position();
+    position_ = std::clamp(from + delta, min_, max_);
+    ShowPosition();
+    if (OnClick)
+        OnClick();
+}
+
+// ---- ScrollBar
+
+ScrollBar::ScrollBar(QWidget* parent, Orientation orientation)
+    : Control<QScrollBar>(orientation == Orientation::Horizontal ? Qt::Horizontal : Qt::Vertical, parent)
+{
+    setRange(0, 100);
+    setSingleStep(1);
+    setPageStep(1);
+    setFocusPolicy(Qt::NoFocus);
+    connect(this, &QScrollBar::valueChanged, this, [this](int) {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+// ---- GroupBox
+
+GroupBox::GroupBox(QWidget* parent, const std::string& caption) : Control<QWidget>(parent), caption_(caption) {}
+
+void GroupBox::SetCaption(const std::string& caption)
+{
+    caption_ = caption;
+    update();
+}
+
+void GroupBox::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFont bold = BoldFont();
+    const QFontMetrics fm(bold);
+    const int top = fm.height() / 2;
+    // An etched frame: a dark line with a light one inside.
+    const QColor dark = palette().color(QPalette::Mid);
+    const QColor light = palette().color(QPalette::Light);
+    p.setPen(dark);
+    p.drawRect(0, top, width() - 2, height() - top - 2);
+    p.setPen(light);
+    p.drawRect(1, top + 1, width() - 2, height() - top - 2);
+    if (caption_.empty())
+        return;
+    const QString text = QString::fromStdString(caption_);
+    const int textWidth = fm.horizontalAdvance(text);
+    p.fillRect(6, 0, textWidth + 4, fm.height(), palette().color(QPalette::Window));
+    p.setFont(bold);
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(QRect(8, 0, textWidth + 1, fm.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+// ---- Panel and Bevel
+
+Panel::Panel(QWidget* parent, Rgb colour) : Control<QFrame>(parent)
+{
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    setLineWidth(1);
+    setAutoFillBackground(true);
+    SetColour(colour);
+}
+
+void Panel::SetColour(Rgb colour)
+{
+    colour_ = colour & 0xFFFFFFu;
+    SetBackground(this, QPalette::Window, colour_);
+}
+
+Bevel::Bevel(QWidget* parent, Shape shape) : Control<QFrame>(parent)
+{
+    switch (shape) {
+    case VerticalLine: setFrameStyle(QFrame::VLine | QFrame::Sunken); break;
+    case HorizontalLine: setFrameStyle(QFrame::HLine | QFrame::Sunken); break;
+    case Box: setFrameStyle(QFrame::Box | QFrame::Sunken); break;
+    }
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// ---- Memo and ComboBox
+
+Memo::Memo(QWidget* parent) : Control<QPlainTextEdit>(parent)
+{
+    setAcceptDrops(false);
+    viewport()->setAcceptDrops(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void Memo::SetLines(const std::vector<std::string>& lines)
+{
+    clear();
+    for (const auto& line : lines)
+        AddLine(line);
+}
+
+std::vector<std::string> Memo::Lines() const
+{
+    std::vector<std::string> lines;
+    const QStringList list = toPlainText().split('\n');
+    for (const auto& l : list)
+        lines.push_back(l.toStdString());
+    if (toPlainText().isEmpty())
+        lines.clear();
+    return lines;
+}
+
+void Memo::AddLine(const std::string& line)
+{
+    appendPlainText(QString::fromStdString(line));
+}
+
+void Memo::SetWordWrap(bool on)
+{
+    setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+}
+
+void Memo::SetColour(Rgb colour)
+{
+    SetBackground(this, QPalette::Base, colour);
+}
+
+ComboBox::ComboBox(QWidget* parent, bool editable) : Control<QComboBox>(parent)
+{
+    setEditable(editable);
+    setAcceptDrops(false);
+    if (lineEdit())
+        lineEdit()->setAcceptDrops(false);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString&) {
+        if (OnChange)
+            OnChange();
+    });
+}
+
+void ComboBox::SetItems(const std::vector<std::string>& items)
+{
+    clear();
+    for (const auto& item : items)
+        AddItem(item);
+}
+
+int ComboBox::ItemIndex() const
+{
+    return findText(currentText(), Qt::MatchExactly);
+}
+
+// ---- PaintBox and ImageControl
+
+PaintBox::PaintBox(QWidget* parent) : Control<QWidget>(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PaintBox::resizeEvent(QResizeEvent*)
+{
+    QImage resized(std::max(1, width()), std::max(1, height()), QImage::Format_RGB32);
+    resized.fill(Qt::black);
+    if (!shown_.isNull()) {
+        QPainter p(&resized);
+        p.drawImage(0, 0, shown_);
+    }
+    shown_ = resized;
+}
+
+void PaintBox::Draw(const Image& image, int x, int y)
+{
+    if (shown_.isNull() || shown_.width() != std::max(1, width()) || shown_.height() != std::max(1, height()))
+        resizeEvent(nullptr);
+    CopyInto(shown_, image, x, y);
+    if (!inPaint_)
+        update();
+}
+
+Rgb PaintBox::ShownPixel(int x, int y) const
+{
+    if (x >= width() || y >= height())
+        return 0;
+    return PixelOf(shown_, x, y);
+}
+
+void PaintBox::paintEvent(QPaintEvent*)
+{
+    if (OnPaint) {
+        inPaint_ = true;
+        try {
+            OnPaint();
+        } catch (...) {
+            inPaint_ = false;
+            throw;
+        }
+        inPaint_ = false;
+    }
+    QPainter p(this);
+    p.drawImage(0, 0, shown_);
+}
+
+ImageControl::ImageControl(QWidget* parent) : Control<QWidget>(parent)
+{
+    setMouseTracking(true);
+}
+
+void ImageControl::SetPicture(const Image& image)
+{
+    picture_ = image;
+    if (image.Empty()) {
+        shown_ = QImage();
+    } else {
+        shown_ = QImage(image.Width(), image.Height(), QImage::Format_RGB32);
+        CopyInto(shown_, image, 0, 0);
+    }
+    update();
+}
+
+Rgb ImageControl::ShownPixel(int x, int y) const
+{
+    if (x >= width() || y >= height())
+        return 0;
+    return PixelOf(shown_, x, y);
+}
+
+void ImageControl::paintEvent(QPaintEvent*)
+{
+    if (shown_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, shown_);
+}
+
+// ---- TabSheet and PageControl
+
+TabSheet::TabSheet(QWidget* parent, const std::string& caption) : Control<QWidget>(parent), caption_(caption)
+{
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+}
+
+bool TabSheet::WantsMove(const QMouseEvent& e) const
+{
+    // Moves that a control on the page passed on are not the page's own.
+    return childAt(e.position().toPoint()) == nullptr;
+}
+
+PageControl::PageControl(QWidget* parent) : Control<QTabWidget>(parent)
+{
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QTabWidget::currentChanged, this, [this](int) {
+        if (!fromCode_ && OnChange)
+            OnChange();
+    });
+}
+
+TabSheet* PageControl::AddPage(const std::string& caption, const std::string& name)
+{
+    fromCode_ = true;
+    auto* page = new TabSheet(this, caption);
+    page->SetName(name);
+    addTab(page, QString::fromStdString(caption));
+    fromCode_ = false;
+    return page;
+}
+
+TabSheet* PageControl::ActivePage() const
+{
+    return static_cast<TabSheet*>(currentWidget());
+}
+
+TabSheet* PageControl::Page(int index) const
+{
+    return static_cast<TabSheet*>(widget(index));
+}
+
+void PageControl::SetActivePage(TabSheet* page)
+{
+    fromCode_ = true;
+    setCurrentWidget(page);
+    fromCode_ = false;
+}
+
+void PageControl::ChoosePage(TabSheet* page)
+{
+    const int index = indexOf(page);
+    if (index >= 0)
+        tabBar()->setCurrentIndex(index);
+}
+
+}  // namespace ui
