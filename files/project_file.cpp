@@ -341,39 +341,47 @@ int SaveProject(Project& project, const std::string& fileName)
                                  (project.ramMode == RamPerTile ? tiles : 0);
     std::vector<std::uint8_t> out;
     try {
-        out.reserve(static_cast<std::size_t>(length));
+        out.resize(static_cast<std::size_t>(length));
     } catch (const std::exception&) {
         return 0;
     }
-    out.insert(out.end(), Magic, Magic + 3);
-    out.push_back(4);
-    out.push_back(project.bgColour);
-    out.push_back(project.mc1Colour);
-    out.push_back(project.mc2Colour);
-    out.push_back(project.ramColour);
-    out.push_back(project.ramMode);
-    out.push_back(project.multicolour);
-    PutLe16(out, static_cast<std::uint32_t>(chars - 1));
-    out.push_back(static_cast<std::uint8_t>(tiles - 1));
-    out.push_back(static_cast<std::uint8_t>(project.tileSize));
-    out.push_back(static_cast<std::uint8_t>(project.tileSize));
-    PutLe16(out, static_cast<std::uint32_t>(m.width));
-    PutLe16(out, static_cast<std::uint32_t>(m.height));
-    out.push_back(identity ? 1 : 0);
-    PutLe32(out, 0);
+    std::uint8_t* w = out.data();
+    auto put = [&w](std::uint8_t b) { *w++ = b; };
+    auto put16 = [&w](std::uint32_t v) {
+        *w++ = static_cast<std::uint8_t>(v & 0xFF);
+        *w++ = static_cast<std::uint8_t>((v >> 8) & 0xFF);
+    };
+    w = std::copy_n(Magic, 3, w);
+    put(4);
+    put(project.bgColour);
+    put(project.mc1Colour);
+    put(project.mc2Colour);
+    put(project.ramColour);
+    put(project.ramMode);
+    put(project.multicolour);
+    put16(static_cast<std::uint32_t>(chars - 1));
+    put(static_cast<std::uint8_t>(tiles - 1));
+    put(static_cast<std::uint8_t>(project.tileSize));
+    put(static_cast<std::uint8_t>(project.tileSize));
+    put16(static_cast<std::uint32_t>(m.width));
+    put16(static_cast<std::uint32_t>(m.height));
+    put(identity ? 1 : 0);
+    w += 4;  // zero
     for (std::uint64_t c = 0; c < chars; ++c)
-        out.insert(out.end(), &cs.data[c * CharBytes], &cs.data[c * CharBytes] + 8);
+        w = std::copy_n(&cs.data[c * CharBytes], 8, w);
     for (std::uint64_t c = 0; c < chars; ++c)
-        out.push_back(cs.data[c * CharBytes + 8]);
+        put(cs.data[c * CharBytes + 8]);
     if (!identity)
         for (const std::uint32_t index : project.cellChars)
-            PutLe16(out, index & 0xFFFF);
+            put16(index);
     if (project.ramMode == RamGlobal || project.ramMode == RamPerTile)
         for (std::uint8_t& a : project.cellAttribs)
             a = static_cast<std::uint8_t>((a & 0xF0) | DefaultCellAttrib);
-    out.insert(out.end(), project.cellAttribs.begin(), project.cellAttribs.end());
+    w = std::copy(project.cellAttribs.begin(), project.cellAttribs.end(), w);
     if (project.ramMode == RamPerTile)
-        out.insert(out.end(), project.tileColours.begin(), project.tileColours.begin() + tiles);
-    out.insert(out.end(), m.cells.begin(), m.cells.begin() + static_cast<std::ptrdiff_t>(mapBytes));
+        w = std::copy_n(project.tileColours.begin(), tiles, w);
+    w = std::copy_n(m.cells.begin(), mapBytes, w);
+    if (w != out.data() + out.size())
+        return 0;
     return WriteFileReplacing(fileName, out) ? 1 : 0;
 }
