@@ -51,24 +51,38 @@ std::size_t AttributedCells(const Project& project)
 
 // Every cell naming a character with a target entry (>= 0) is moved to it.
 // One lookup per cell: targets are never chained.
-void RenumberCells(std::vector<std::uint32_t>& cellChars, const std::vector<std::int32_t>& target)
+void RenumberCells(std::vector<std::uint32_t>& cellChars, const std::vector<std::int32_t>& target, std::size_t n)
 {
     for (auto& c : cellChars)
-        if (c < target.size() && target[c] >= 0)
+        if (c < n && target[c] >= 0)
             c = static_cast<std::uint32_t>(target[c]);
 }
 
-// Open-addressed set of character indices keyed by their nine bytes. The
-// characters it holds must not change while it is in use.
-class CharLookup {
-public:
-    CharLookup(const CharSet& charSet, std::size_t n) : charSet_(charSet)
+// Scratch tables of one merge, pack or sort, sized to the character count
+// and allocated before anything changes.
+struct Scratch {
+    explicit Scratch(std::size_t n) : target(n), slots(SlotCount(n)) {}
+
+    static std::size_t SlotCount(std::size_t n)
     {
         std::size_t capacity = 16;
         while (capacity < 2 * n)
             capacity <<= 1;
-        slots_.assign(capacity, -1);
-        mask_ = capacity - 1;
+        return capacity;
+    }
+
+    std::vector<std::int32_t> target;  // per character: where its cells go, or -1
+    std::vector<std::int32_t> slots;   // open-addressed character indices, -1 = free
+};
+
+// Set of character indices keyed by their nine bytes. The characters it holds
+// must not change while it is in use.
+class CharLookup {
+public:
+    CharLookup(const CharSet& charSet, std::vector<std::int32_t>& slots)
+        : charSet_(charSet), slots_(slots), mask_(slots.size() - 1)
+    {
+        std::fill(slots_.begin(), slots_.end(), -1);
     }
 
     // The held character equal to c, or -1 after adding c.
@@ -101,9 +115,132 @@ private:
     }
 
     const CharSet& charSet_;
-    std::vector<std::int32_t> slots_;
-    std::size_t mask_ = 0;
+    std::vector<std::int32_t>& slots_;
+    std::size_t mask_;
 };
+
+// One pass: every character equal to an earlier one is cleared and its cells
+// move to the first of its kind. Empty characters after the first empty one
+// (originally empty or cleared before it in the pass) fold into that one.
+// A hash lookup finds the first of a kind; the result matches comparing
+// each kept character with every later one.
+void MergePass(Project& project, Scratch& scratch)
+{
+    CharSet& charSet = *project.charSet;
+    const std::size_t n = StoredChars(charSet);
+    std::vector<std::int32_t>& target = scratch.target;
+    std::fill(target.begin(), target.begin() + static_cast<std::ptrdiff_t>(n), -1);
+    CharLookup lookup(charSet, scratch.slots);
+
+    std::int32_t firstEmpty = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<std::int32_t>(i);
+        std::uint8_t* bytes = CharBytesAt(charSet, i);
+        if (AllZero(bytes, CharBytes)) {
+            if (firstEmpty < 0)
+                firstEmpty = c;
+            else
+                target[i] = firstEmpty;
+            continue;
+        }
+        const std::int32_t first = lookup.FindOrAdd(c);
+        if (first >= 0) {
+            target[i] = first;
+            std::memset(bytes, 0, CharBytes);
+        }
+    }
+    RenumberCells(project.cellChars, target, n);
+}
+
+// After one merge pass the non-empty characters are all distinct, so a second
+// pass only folds every empty character into the first empty one.
+void FoldEmptyChars(Project& project, Scratch& scratch)
+{
+    const CharSet& charSet = *project.charSet;
+    const std::size_t n = StoredChars(charSet);
+    std::vector<std::int32_t>& target = scratch.target;
+    std::int32_t firstEmpty = -1;
+    for (std::size_t i = 0; i < n; ++i) {
+        target[i] = -1;
+        if (!AllZero(CharBytesAt(charSet, i), CharBytes))
+            continue;
+        if (firstEmpty < 0)
+            firstEmpty = static_cast<std::int32_t>(i);
+        else
+            target[i] = firstEmpty;
+    }
+    RenumberCells(project.cellChars, target, n);
+}
+
+// Keeps the characters up to the second empty one and moves every later
+// non-empty character down behind it, in order; the set shrinks to fit.
+// Shrinking the buffer allocates nothing.
+void PackInPlace(Project& project, Scratch& scratch)
+{
+    CharSet& charSet = *project.charSet;
+    const std::size_t n = StoredChars(charSet);
+    std::size_t empties = 0;
+    std::size_t second = n;
+    for (std::size_t k = 0; k < n && empties < 2; ++k) {
+        if (AllZero(CharBytesAt(charSet, k), CharBytes) && ++empties == 2)
+            second = k;
+    }
+    if (empties < 2)
+        return;
+
+    std::vector<std::int32_t>& target = scratch.target;
+    std::fill(target.begin(), target.begin() + static_cast<std::ptrdiff_t>(n), -1);
+    std::size_t packed = second;
+    for (std::size_t k = second + 1; k < n; ++k) {
+        if (AllZero(CharBytesAt(charSet, k), CharBytes))
+            continue;
+        // packed < k, and every place below k is read before it is written.
+        std::memcpy(CharBytesAt(charSet, packed), CharBytesAt(charSet, k), CharBytes);
+        target[k] = static_cast<std::int32_t>(packed++);
+    }
+    charSet.data.resize(packed * CharBytes);
+    charSet.count = static_cast<std::int32_t>(packed);
+    RenumberCells(project.cellChars, target, n);
+}
+
+// Everything a sort by material needs, built before the project changes.
+struct SortScratch {
+    explicit SortScratch(std::size_t n) : sorted(std::make_unique<CharSet>()), position(n)
+    {
+        sorted->data.resize(n * CharBytes);
+        order.reserve(n);
+    }
+
+    std::unique_ptr<CharSet> sorted;
+    std::vector<std::int32_t> order;
+    std::vector<std::int32_t> position;
+};
+
+// Stable by material; the project gets the new record.
+void SortInto(Project& project, SortScratch& scratch)
+{
+    const CharSet& old = *project.charSet;
+    const std::size_t n = StoredChars(old);
+
+    std::vector<std::int32_t>& order = scratch.order;
+    order.clear();
+    for (int material = 0; material < 16; ++material)
+        for (std::size_t c = 0; c < n; ++c)
+            if ((CharBytesAt(old, c)[AttribByte] >> 4) == material)
+                order.push_back(static_cast<std::int32_t>(c));
+
+    CharSet& sorted = *scratch.sorted;
+    sorted.data.resize(n * CharBytes);
+    sorted.count = static_cast<std::int32_t>(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto c = static_cast<std::size_t>(order[i]);
+        std::memcpy(CharBytesAt(sorted, i), CharBytesAt(old, c), CharBytes);
+        scratch.position[c] = static_cast<std::int32_t>(i);
+    }
+
+    project.charSet = std::move(scratch.sorted);
+    RenumberCells(project.cellChars, scratch.position, n);
+}
 
 }  // namespace
 
@@ -170,139 +307,51 @@ void CopyCellColoursToChars(Project& project)
     }
 }
 
-// One pass: every character equal to an earlier one is cleared and its cells
-// move to the first of its kind. Empty characters after the first empty one
-// (originally empty or cleared before it in the pass) fold into that one.
-// A hash lookup finds the first of a kind; the result matches comparing
-// each kept character with every later one.
 void MergeDuplicateChars(Project& project)
 {
-    CharSet& charSet = *project.charSet;
-    const std::size_t n = StoredChars(charSet);
-    if (n == 0)
-        return;
-    std::vector<std::int32_t> target(n, -1);
-    CharLookup lookup(charSet, n);
-
-    std::int32_t firstEmpty = -1;
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<std::int32_t>(i);
-        std::uint8_t* bytes = CharBytesAt(charSet, i);
-        if (AllZero(bytes, CharBytes)) {
-            if (firstEmpty < 0)
-                firstEmpty = c;
-            else
-                target[i] = firstEmpty;
-            continue;
-        }
-        const std::int32_t first = lookup.FindOrAdd(c);
-        if (first >= 0) {
-            target[i] = first;
-            std::memset(bytes, 0, CharBytes);
-        }
-    }
-    RenumberCells(project.cellChars, target);
+    Scratch scratch(StoredChars(*project.charSet));
+    MergePass(project, scratch);
 }
 
-// Keeps the characters up to the second empty one and packs every later
-// non-empty character down behind it, in order; the set shrinks to fit.
 void PackEmptyChars(Project& project)
 {
-    CharSet& charSet = *project.charSet;
-    const std::size_t n = StoredChars(charSet);
-    std::size_t empties = 0;
-    std::size_t second = n;
-    for (std::size_t k = 0; k < n && empties < 2; ++k) {
-        if (AllZero(CharBytesAt(charSet, k), CharBytes) && ++empties == 2)
-            second = k;
-    }
-    if (empties < 2)
-        return;
-
-    std::vector<std::int32_t> target(n, -1);
-    std::size_t packed = second;
-    for (std::size_t k = second + 1; k < n; ++k)
-        if (!AllZero(CharBytesAt(charSet, k), CharBytes))
-            target[k] = static_cast<std::int32_t>(packed++);
-
-    std::vector<std::uint8_t> data(packed * CharBytes, 0);
-    std::memcpy(data.data(), charSet.data.data(), second * CharBytes);
-    for (std::size_t k = second + 1; k < n; ++k)
-        if (target[k] >= 0)
-            std::memcpy(data.data() + static_cast<std::size_t>(target[k]) * CharBytes, CharBytesAt(charSet, k),
-                        CharBytes);
-
-    charSet.data.swap(data);
-    charSet.count = static_cast<std::int32_t>(packed);
-    RenumberCells(project.cellChars, target);
+    Scratch scratch(StoredChars(*project.charSet));
+    PackInPlace(project, scratch);
 }
 
-// Stable by material; the record is replaced.
 void SortCharsByMaterial(Project& project)
 {
-    const CharSet& old = *project.charSet;
-    const std::size_t n = StoredChars(old);
-
-    std::vector<std::int32_t> order;
-    order.reserve(n);
-    for (int material = 0; material < 16; ++material)
-        for (std::size_t c = 0; c < n; ++c)
-            if ((CharBytesAt(old, c)[AttribByte] >> 4) == material)
-                order.push_back(static_cast<std::int32_t>(c));
-
-    auto sorted = std::make_unique<CharSet>();
-    sorted->count = old.count;
-    sorted->data.assign(static_cast<std::size_t>(std::max(old.count, 0)) * CharBytes, 0);
-    std::vector<std::int32_t> position(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto c = static_cast<std::size_t>(order[i]);
-        std::memcpy(CharBytesAt(*sorted, i), CharBytesAt(old, c), CharBytes);
-        position[c] = static_cast<std::int32_t>(i);
-    }
-
-    project.charSet = std::move(sorted);
-    RenumberCells(project.cellChars, position);
+    SortScratch scratch(StoredChars(*project.charSet));
+    SortInto(project, scratch);
 }
 
-// Runs on a working copy and commits at the end, so a failed allocation
-// leaves the project as it was.
+// Every table is allocated first; the steps then work in place and allocate
+// nothing, so a failed allocation leaves the project as it was.
 void CompressCharSet(Project& project, const CompressOptions& options)
 {
     if (IsCharSetCompressed(project))
         return;
-
-    Project work;
-    *work.charSet = *project.charSet;
-    work.tileCount = project.tileCount;
-    work.tileSize = project.tileSize;
-    work.cellChars = project.cellChars;
-    work.cellAttribs = project.cellAttribs;
-    work.ramMode = project.ramMode;
-
-    ValidateCellChars(work);
-    if (options.removeBlankColours)
-        RemoveBlankCellColours(work);
-    ClearCharColours(*work.charSet);
-    ClearCharMaterials(*work.charSet);
-    if (options.includeMaterials)
-        CopyCellMaterialsToChars(work);
-    if (options.includeColours && work.ramMode == RamPerCell)
-        CopyCellColoursToChars(work);
-    MergeDuplicateChars(work);
-    MergeDuplicateChars(work);  // folds the characters the first pass emptied
-    PackEmptyChars(work);
+    const std::size_t n = StoredChars(*project.charSet);
+    Scratch scratch(n);
+    std::unique_ptr<SortScratch> sortScratch;
     if (options.sortByMaterial)
-        SortCharsByMaterial(work);
+        sortScratch = std::make_unique<SortScratch>(n);
 
-    project.cellChars.swap(work.cellChars);
-    project.cellAttribs.swap(work.cellAttribs);
-    if (options.sortByMaterial) {
-        project.charSet.swap(work.charSet);
-    } else {
-        project.charSet->data.swap(work.charSet->data);
-        project.charSet->count = work.charSet->count;
-    }
-    ValidateMap(project);  // in place: touches only map cells naming no tile
+    ValidateCellChars(project);
+    ValidateMap(project);
+    if (options.removeBlankColours)
+        RemoveBlankCellColours(project);
+    ClearCharColours(*project.charSet);
+    ClearCharMaterials(*project.charSet);
+    if (options.includeMaterials)
+        CopyCellMaterialsToChars(project);
+    if (options.includeColours && project.ramMode == RamPerCell)
+        CopyCellColoursToChars(project);
+    MergePass(project, scratch);
+    FoldEmptyChars(project, scratch);  // the second merge pass: folds what the first one emptied
+    PackInPlace(project, scratch);
+    if (sortScratch)
+        SortInto(project, *sortScratch);
 }
 
 // Every cell gets a character of its own. A cell naming a character past the

@@ -223,8 +223,8 @@ Project RandomTiles(std::mt19937& rng)
     std::uniform_int_distribution<int> any(0, 1 << 20);
     const int tileCount = 1 + any(rng) % 10;
     const int s = 1 + any(rng) % 3;
-    const int width = any(rng) % 6;
-    const int height = any(rng) % 4;
+    const int width = any(rng) % 13;
+    const int height = any(rng) % 9;
     std::vector<std::uint8_t> map(static_cast<std::size_t>(width * height));
     const int spread = 1 + any(rng) % (tileCount + 3);
     for (auto& c : map)
@@ -285,6 +285,44 @@ TEST(UnusedTiles, OnePassMatchesTheLiteralScans)
         for (int t = 0; t < original.tileCount; ++t)
             used += LiteralUsed(original, t);
         ASSERT_EQ(CountUsedTiles(original), used);
+        RemoveUnusedTiles(removed);
+        LiteralRemoveUnused(removedLiteral);
+        ExpectSame(removed, removedLiteral);
+    }
+}
+
+// Maps of many 64-cell blocks, tile numbers with the top bit set, and values
+// first met in the last block and in the tail.
+TEST(UnusedTiles, LargeMapsMatchTheLiteralScans)
+{
+    std::mt19937 rng(256);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        std::vector<std::uint8_t> subset;
+        for (int t = 0; t < 256; ++t)
+            if (rng() % 3 != 0)
+                subset.push_back(static_cast<std::uint8_t>(t));
+        std::vector<std::uint8_t> map(70 * 20);
+        for (auto& c : map)
+            c = subset[rng() % subset.size()];
+        Project original = Tiles(256, 1, map);
+        original.map->width = 70;
+        original.map->height = 20;
+        const std::uint8_t lateA = static_cast<std::uint8_t>(rng() % 256);
+        const std::uint8_t lateB = static_cast<std::uint8_t>(rng() % 256);
+        if (std::find(subset.begin(), subset.end(), lateA) == subset.end())
+            original.map->cells[1300] = lateA;
+        if (std::find(subset.begin(), subset.end(), lateB) == subset.end())
+            original.map->cells[1395] = lateB;
+
+        Project cleared = Copy(original);
+        Project clearedLiteral = Copy(original);
+        ClearUnusedTiles(cleared);
+        LiteralClearUnused(clearedLiteral);
+        ExpectSame(cleared, clearedLiteral);
+
+        Project removed = Copy(original);
+        Project removedLiteral = Copy(original);
         RemoveUnusedTiles(removed);
         LiteralRemoveUnused(removedLiteral);
         ExpectSame(removed, removedLiteral);
