@@ -277,8 +277,8 @@ LoadResult LoadProjectFile(Project& project, const std::string& fileName, int ve
     return LoadProjectFromBytes(project, file.bytes.data(), file.bytes.size(), version);
 }
 
-// One version-4 image of the project, or an empty vector when the project
-// cannot be represented.
+// Whether the version-4 fields can hold the project: a project they cannot
+// hold is not saved rather than saved as a file that reads back differently.
 bool Representable(const Project& p)
 {
     if (!p.charSet || !p.map)

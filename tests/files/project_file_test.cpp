@@ -199,6 +199,10 @@ std::vector<FileSpec> GoldenSpecs()
                     specs.push_back({version, size, tiles, chars, 3, 2, index, ramByte,
                                      std::uint8_t(ramByte == 7 ? 2 : 1), {0x1B, 0x20, 0x01, 0xFD}});
                 }
+    // Maps of width or height 0, and wider than the editor offers, are read as stored.
+    specs.push_back({4, 2, 1, 4, 0, 5, false, 0, 1, {1, 2, 3, 4}});
+    specs.push_back({3, 1, 2, 2, 7, 0, false, 2, 1, {1, 2, 3, 4}});
+    specs.push_back({4, 1, 1, 1, 5000, 1, false, 0, 1, {1, 2, 3, 4}});
     return specs;
 }
 
@@ -241,7 +245,7 @@ TEST_P(GoldenProject, LoadsEveryField)
 std::string SpecName(const ::testing::TestParamInfo<FileSpec>& info)
 {
     const FileSpec& f = info.param;
-    return "v" + std::to_string(f.version) + "_size" + std::to_string(f.tileSize) + (f.index ? "_index" : "_noindex") +
+    return "v" + std::to_string(f.version) + "_map" + std::to_string(f.width) + "x" + std::to_string(f.height) + "_size" + std::to_string(f.tileSize) + (f.index ? "_index" : "_noindex") +
            "_ram" + std::to_string(f.ramByte);
 }
 

@@ -10,9 +10,19 @@
 
 #include "files/palette_file.h"
 
+namespace {
+
+struct ScratchFile {
+    std::string path = "/tmp/fuzz_palette_" + std::to_string(::getpid()) + ".pal";
+    ~ScratchFile() { std::remove(path.c_str()); }
+};
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static const std::string path = "/tmp/fuzz_palette_" + std::to_string(::getpid()) + ".pal";
+    static const ScratchFile scratch;
+    const std::string& path = scratch.path;
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f)
         return 0;
