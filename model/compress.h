@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "project.h"
+#include "model/project.h"
 
 struct CompressOptions {
     bool removeBlankColours = false;  // "Remove colour attributes from blank cells"
