@@ -190,6 +190,10 @@ public:
     // Runs OnClick when the state changes.
     void SetChecked(bool on) { setChecked(on); }
     NotifyEvent OnClick;
+
+protected:
+    // The whole control answers a click, not only its box and text.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // Radio buttons with the same parent form one group.
@@ -203,6 +207,9 @@ public:
     // checked; false just clears this one.
     void SetChecked(bool on);
     NotifyEvent OnClick;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A flat button that stays down; the buttons of one parent with the same

@@ -78,15 +78,18 @@ std::vector<std::string> FileDialog::QtNameFilters() const
         return filters;
     const auto parts = SplitBars(filter_);
     for (std::size_t i = 0; i < parts.size(); i += 2) {
-        const std::string& description = parts[i];
-        const std::string patterns = QtPatterns(i + 1 < parts.size() ? parts[i + 1] : std::string("*"));
-        const std::string shown = "(" + patterns + ")";
-        // A description that already ends with its patterns is shown as it is.
-        if (description.size() >= shown.size() &&
-            description.compare(description.size() - shown.size(), shown.size(), shown) == 0)
-            filters.push_back(description);
-        else
-            filters.push_back(description + (description.empty() ? "" : " ") + shown);
+        std::string description = parts[i];
+        const std::string raw = i + 1 < parts.size() ? parts[i + 1] : std::string("*");
+        const std::string patterns = QtPatterns(raw);
+        // A description that ends with its patterns shows the patterns Qt uses.
+        const std::string written = "(" + raw + ")";
+        if (description.size() >= written.size() &&
+            description.compare(description.size() - written.size(), written.size(), written) == 0) {
+            description.erase(description.size() - written.size());
+            while (!description.empty() && description.back() == ' ')
+                description.pop_back();
+        }
+        filters.push_back(description + (description.empty() ? "" : " ") + "(" + patterns + ")");
     }
     return filters;
 }

@@ -12,7 +12,7 @@ namespace ui {
 
 namespace {
 
-constexpr const char* kFontFamily = "Liberation Sans";
+constexpr const char* kFontFamily = "Nimbus Sans Narrow";
 constexpr int kFontPixels = 11;
 
 QColor C(Rgb rgb)
