@@ -6,13 +6,6 @@
 #include <numeric>
 #include <vector>
 
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-#include <immintrin.h>
-#define MOZARO_BYTE_TABLE_AVX512 1
-#else
-#define MOZARO_BYTE_TABLE_AVX512 0
-#endif
-
 namespace {
 
 constexpr std::uint8_t ClearedAttrib = 13;
@@ -46,114 +39,16 @@ std::size_t TileCount(const Project& project)
     return static_cast<std::size_t>(std::max(project.tileCount, 0));
 }
 
-// Marks every byte value that occurs, eight cells per load; the stores are
-// independent of each other.
-void MarkScalar(const std::uint8_t* cells, std::size_t n, UseTable& used)
-{
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, cells + i, sizeof word);
-        for (int b = 0; b < 8; ++b)
-            used[(word >> (8 * b)) & 0xFF] = 1;
-    }
-    for (; i < n; ++i)
-        used[cells[i]] = 1;
-}
-
-// Replaces every byte by its table entry, eight cells per load and store.
-void TranslateScalar(std::uint8_t* cells, std::size_t n, const UseTable& table)
-{
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, cells + i, sizeof word);
-        std::uint64_t translated = 0;
-        for (int b = 0; b < 8; ++b)
-            translated |= static_cast<std::uint64_t>(table[(word >> (8 * b)) & 0xFF]) << (8 * b);
-        std::memcpy(cells + i, &translated, sizeof translated);
-    }
-    for (; i < n; ++i)
-        cells[i] = table[cells[i]];
-}
-
-#if MOZARO_BYTE_TABLE_AVX512
-// With byte permutes a 256-entry table lookup of 64 cells takes three
-// instructions, so both map passes run at memory speed.
-#define MOZARO_AVX512_TARGET __attribute__((target("avx512f,avx512bw,avx512vbmi")))
-
-bool HasByteTableAvx512()
-{
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                            __builtin_cpu_supports("avx512vbmi");
-    return has;
-}
-
-struct Table512 {
-    __m512i part[4];
-};
-
-MOZARO_AVX512_TARGET inline Table512 LoadTable(const UseTable& table)
-{
-    Table512 t;
-    for (int q = 0; q < 4; ++q)
-        t.part[q] = _mm512_loadu_si512(table.data() + 64 * q);
-    return t;
-}
-
-MOZARO_AVX512_TARGET inline __m512i Lookup(const Table512& t, __m512i bytes)
-{
-    const __m512i low = _mm512_permutex2var_epi8(t.part[0], bytes, t.part[1]);
-    const __m512i high = _mm512_permutex2var_epi8(t.part[2], bytes, t.part[3]);
-    return _mm512_mask_blend_epi8(_mm512_movepi8_mask(bytes), low, high);
-}
-
-// Whole blocks of 64 cells; answers the cells done. A block holding only
-// values already marked costs one lookup; the others (at most one per new
-// value) are marked one by one.
-MOZARO_AVX512_TARGET std::size_t MarkBlocks(const std::uint8_t* cells, std::size_t n, UseTable& used)
-{
-    Table512 t = LoadTable(used);
-    std::size_t i = 0;
-    for (; i + 64 <= n; i += 64) {
-        const __m512i seen = Lookup(t, _mm512_loadu_si512(cells + i));
-        if (_mm512_test_epi8_mask(seen, seen) == ~__mmask64{0})
-            continue;
-        for (std::size_t j = i; j < i + 64; ++j)
-            used[cells[j]] = 1;
-        t = LoadTable(used);
-    }
-    return i;
-}
-
-MOZARO_AVX512_TARGET std::size_t TranslateBlocks(std::uint8_t* cells, std::size_t n, const UseTable& table)
-{
-    const Table512 t = LoadTable(table);
-    std::size_t i = 0;
-    for (; i + 64 <= n; i += 64)
-        _mm512_storeu_si512(cells + i, Lookup(t, _mm512_loadu_si512(cells + i)));
-    return i;
-}
-#endif
-
 void MarkBytes(const std::uint8_t* cells, std::size_t n, UseTable& used)
 {
-    std::size_t done = 0;
-#if MOZARO_BYTE_TABLE_AVX512
-    if (HasByteTableAvx512())
-        done = MarkBlocks(cells, n, used);
-#endif
-    MarkScalar(cells + done, n - done, used);
+    for (std::size_t i = 0; i < n; ++i)
+        used[cells[i]] = 1;
 }
 
 void TranslateBytes(std::uint8_t* cells, std::size_t n, const UseTable& table)
 {
-    std::size_t done = 0;
-#if MOZARO_BYTE_TABLE_AVX512
-    if (HasByteTableAvx512())
-        done = TranslateBlocks(cells, n, table);
-#endif
-    TranslateScalar(cells + done, n - done, table);
+    for (std::size_t i = 0; i < n; ++i)
+        cells[i] = table[cells[i]];
 }
 
 // One pass over the map: which tile numbers occur.
