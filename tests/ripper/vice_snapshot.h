@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <algorithm>
 #include <vector>
 
 namespace vice {
@@ -16,9 +17,10 @@ using Bytes = std::vector<std::uint8_t>;
 
 inline void PutName(Bytes& out, const char* name)
 {
-    char field[16] = {};
-    std::strncpy(field, name, sizeof field);
-    out.insert(out.end(), field, field + sizeof field);
+    const std::string text(name);
+    Bytes field(16, 0);
+    std::copy_n(text.begin(), std::min<std::size_t>(text.size(), field.size()), field.begin());
+    out.insert(out.end(), field.begin(), field.end());
 }
 
 inline void PutModule(Bytes& out, const char* name, const Bytes& data)
