@@ -245,6 +245,11 @@ public:
     // The palette items added from "palettes.pal" (the separator first).
     std::vector<ui::MenuItem*> PaletteItems;
 
+    // How often the Tiles page was refreshed, and the deepest nesting of
+    // those refreshes (the handlers they run refresh again).
+    int TilesPageRefreshes = 0;
+    int TilesPageMaxDepth = 0;
+
 private:
     // Form1Layout.cpp: every control in its initial state, then the handlers.
     void BuildMenu();
@@ -263,6 +268,6 @@ private:
     void SetRamModeFromRadio(RamMode mode);
     void ReadProjectFile(const std::string& path, bool dropped);
 
-    bool mapScrollDetached_ = false;
+    int tilesPageDepth_ = 0;
     bool closed_ = false;
 };

@@ -3,6 +3,8 @@
 
 #include "editor/Form1.h"
 
+#include <algorithm>
+
 #include "editor/refresh_rules.h"
 #include "platform/application.h"
 #include "platform/look.h"
@@ -78,6 +80,15 @@ void TForm1::UpdateTilesPage()
     if (!CurrentProject)
         return;
     Project& p = *CurrentProject;
+    struct Depth {
+        TForm1& form;
+        explicit Depth(TForm1& f) : form(f)
+        {
+            ++form.TilesPageRefreshes;
+            form.TilesPageMaxDepth = std::max(form.TilesPageMaxDepth, ++form.tilesPageDepth_);
+        }
+        ~Depth() { --form.tilesPageDepth_; }
+    } depth(*this);
 
     if (TilesPageShown()) {
         const EditEnables e = TilesPageEditEnables(Radio_CellSelector->Checked(), TileClipboard, p.tileSize);
