@@ -9,16 +9,6 @@ std::int32_t ClampedTileSize(std::int32_t tileSize)
     return std::clamp<std::int32_t>(tileSize, 1, 5);
 }
 
-void Grid(Image& image, int step)
-{
-    if (step <= 0)
-        return;
-    for (int x = step; x < image.Width(); x += step)
-        image.Line(x, 0, x, image.Height(), MissingGrey);
-    for (int y = step; y < image.Height(); y += step)
-        image.Line(0, y, image.Width(), y, MissingGrey);
-}
-
 bool Between(std::int64_t v, std::int32_t a, std::int32_t b)
 {
     return std::min(a, b) <= v && v <= std::max(a, b);
@@ -55,31 +45,56 @@ void DrawMap(Image& mapSmallImage, Image& mapBuffer, const Project& project, con
     Image& target = options.wide ? mapBuffer : mapSmallImage;
     if (target.Empty())
         return;
-    target.Fill(MissingGrey);
     const int px = CharPixels * project.tileSize;
     const MapViewTiles shown = MapViewTilesShown(project.tileSize, options.wide);
     const TileMap& map = *project.map;
-    for (std::int32_t r = 0; r < shown.rows; ++r) {
-        const std::int64_t y = std::int64_t{options.scrollY} + r;
-        if (y < 0 || y >= map.height)
-            continue;
-        for (std::int32_t c = 0; c < shown.columns; ++c) {
-            const std::int64_t x = std::int64_t{options.scrollX} + c;
-            if (x < 0 || x >= map.width)
-                continue;
-            const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(map.width) +
-                                   static_cast<std::size_t>(x);
-            if (at >= map.cells.size())
-                continue;
-            const bool highlighted = options.selectTool && Between(x, options.selX1, options.selX2) &&
-                                     Between(y, options.selY1, options.selY2);
-            RenderTileAt(target, c * px, r * px, project, tables, map.cells[at], highlighted);
-        }
+    // The view columns c0..c1-1 and rows r0..r1-1 show map cells; the rest is grey.
+    const auto visible = [](std::int32_t scroll, std::int32_t count, std::int32_t size, std::int64_t& from,
+                            std::int64_t& to) {
+        from = std::clamp<std::int64_t>(-std::int64_t{scroll}, 0, count);
+        to = std::clamp<std::int64_t>(std::int64_t{size} - scroll, from, count);
+    };
+    std::int64_t c0, c1, r0, r1;
+    visible(options.scrollX, shown.columns, map.width, c0, c1);
+    visible(options.scrollY, shown.rows, map.height, r0, r1);
+    if (c0 == c1 || r0 == r1) {
+        target.Fill(MissingGrey);
+    } else {
+        const int left = static_cast<int>(c0) * px, right = static_cast<int>(c1) * px;
+        const int top = static_cast<int>(r0) * px, bottom = static_cast<int>(r1) * px;
+        target.FillRect(0, 0, target.Width(), top, MissingGrey);
+        target.FillRect(0, bottom, target.Width(), target.Height() - bottom, MissingGrey);
+        target.FillRect(0, top, left, bottom - top, MissingGrey);
+        target.FillRect(right, top, target.Width() - right, bottom - top, MissingGrey);
+    }
+    const TileRenderer renderer(project, tables);
+    const std::int64_t selLeft = std::min(options.selX1, options.selX2) - std::int64_t{options.scrollX};
+    const std::int64_t selRight = std::max(options.selX1, options.selX2) - std::int64_t{options.scrollX};
+    for (std::int64_t r = r0; r < r1; ++r) {
+        const std::int64_t y = options.scrollY + r;
+        const int dy = static_cast<int>(r) * px;
+        // Map row y from column scrollX + c0; rows may be short in a damaged map.
+        const std::size_t rowStart = static_cast<std::size_t>(y) * static_cast<std::size_t>(map.width);
+        const std::size_t from = rowStart + static_cast<std::size_t>(options.scrollX + c0);
+        const std::size_t wanted = static_cast<std::size_t>(c1 - c0);
+        const std::size_t count = from < map.cells.size() ? std::min(wanted, map.cells.size() - from) : 0;
+        const bool rowSelected = options.selectTool && Between(y, options.selY1, options.selY2);
+        // Strip index i shows map column scrollX + c0 + i.
+        const std::int64_t brightFrom = rowSelected ? selLeft - c0 : 1;
+        const std::int64_t brightTo = rowSelected ? selRight - c0 : 0;
+        if (count > 0)
+            renderer.TileStrip(target, static_cast<int>(c0) * px, dy, map.cells.data() + from, count, brightFrom,
+                               brightTo);
+        if (count < wanted)
+            target.FillRect(static_cast<int>(c0 + static_cast<std::int64_t>(count)) * px, dy,
+                            static_cast<int>(wanted - count) * px, px, MissingGrey);
     }
     if (!options.wide)
         mapBuffer.EnlargeFrom(mapSmallImage, 0, 0, 2);
-    if (options.showGrid)
-        Grid(mapBuffer, options.wide ? px : 2 * px);
+    if (options.showGrid) {
+        const int step = options.wide ? px : 2 * px;
+        DrawGrid(mapBuffer, step, step, step, step, MissingGrey);
+    }
 }
 
 void DrawTilePalette(Image& tilePaletteBuffer, const Project& project, const PaletteTables& tables,
@@ -88,6 +103,7 @@ void DrawTilePalette(Image& tilePaletteBuffer, const Project& project, const Pal
     if (tilePaletteBuffer.Empty() || project.tileSize <= 0)
         return;
     const int px = CharPixels * project.tileSize;
+    const TileRenderer renderer(project, tables);
     Image box(TilePaletteBox / 2, TilePaletteBox / 2);
     for (int i = 0; i < TilePaletteBoxes; ++i) {
         box.Fill(MissingGrey);
@@ -95,7 +111,7 @@ void DrawTilePalette(Image& tilePaletteBuffer, const Project& project, const Pal
         if (t >= 0 && t < project.tileCount) {
             const auto tile = static_cast<std::int32_t>(t);
             const int offset = 20 - px / 2;
-            RenderTileAt(box, offset, offset, project, tables, tile, tile == project.curTile);
+            renderer.Tile(box, offset, offset, tile, tile == project.curTile);
         }
         tilePaletteBuffer.EnlargeFrom(box, 0, TilePaletteBox * i, 2);
     }

@@ -2,6 +2,20 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
+
+// Cells runs once per visible character; on x86-64 it also gets a 256-bit
+// vector build, picked at load time.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__linux__)
+#define MOZARO_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define MOZARO_VECTOR_CLONES
+#endif
+#if defined(__GNUC__)
+#define MOZARO_ALWAYS_INLINE __attribute__((always_inline))
+#else
+#define MOZARO_ALWAYS_INLINE
+#endif
 
 namespace {
 
@@ -20,71 +34,52 @@ const ColourTable& TableFor(const PaletteTables& tables, RenderKind kind)
     return tables.PaletteRGB;
 }
 
-bool IsCharacter(const CharSet& charSet, std::int64_t character)
+// For each row byte, an all-ones mask for every set bit, leftmost first, so
+// a hi-res row is background ^ ((ink ^ background) & mask): no branches.
+struct alignas(32) BitMasks {
+    std::uint32_t bits[256][CharPixels];
+};
+
+constexpr BitMasks MakeBitMasks()
 {
-    if (character < 0 || character >= charSet.count)
-        return false;
-    return static_cast<std::size_t>(character + 1) * CharBytes <= charSet.data.size();
+    BitMasks masks{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (int x = 0; x < CharPixels; ++x)
+            masks.bits[b][x] = ((b >> (7 - x)) & 1) ? 0xFFFFFFFFu : 0u;
+    return masks;
 }
 
-// Writes the 8 x 8 pixels into rows[0..7] at column offset 0.
-void WriteCharPixels(Rgb* const rows[CharPixels], const Project& project, const PaletteTables& tables,
-                     std::int64_t character, std::int32_t colour, RenderKind kind)
+constexpr BitMasks HiresMasks = MakeBitMasks();
+
+// The same per multi-colour pixel (two pixels wide): the pair's low bit
+// (value 1) or its high bit (value 2).
+constexpr BitMasks MakePairMasks(bool high)
 {
-    if (colour < 0 || colour > 15 || !project.charSet || !IsCharacter(*project.charSet, character)) {
-        for (int y = 0; y < CharPixels; ++y)
-            std::fill(rows[y], rows[y] + CharPixels, MissingGrey);
-        return;
-    }
-    const ColourTable& table = TableFor(tables, kind);
-    const std::uint8_t* bytes = project.charSet->data.data() + static_cast<std::size_t>(character) * CharBytes;
-    const bool multi = project.multicolour != 0 && (colour & 8) != 0;
-    const Rgb background = table[ColourSlot(project.bgColour)];
-    if (multi) {
-        const Rgb pens[4] = {background, table[ColourSlot(project.mc1Colour)],
-                             table[ColourSlot(project.mc2Colour)], table[static_cast<std::size_t>(colour & 7)]};
-        for (int y = 0; y < CharPixels; ++y) {
-            const unsigned row = bytes[y];
-            Rgb* out = rows[y];
-            for (int pair = 0; pair < 4; ++pair) {
-                const Rgb c = pens[(row >> (6 - 2 * pair)) & 3];
-                out[2 * pair] = c;
-                out[2 * pair + 1] = c;
-            }
+    BitMasks masks{};
+    for (unsigned b = 0; b < 256; ++b)
+        for (int x = 0; x < CharPixels; ++x) {
+            const int shift = 6 - 2 * (x / 2) + (high ? 1 : 0);
+            masks.bits[b][x] = ((b >> shift) & 1) ? 0xFFFFFFFFu : 0u;
         }
-        return;
-    }
-    const Rgb pens[2] = {background, table[static_cast<std::size_t>(colour)]};
-    for (int y = 0; y < CharPixels; ++y) {
-        const unsigned row = bytes[y];
-        Rgb* out = rows[y];
-        for (int x = 0; x < CharPixels; ++x)
-            out[x] = pens[(row >> (7 - x)) & 1];
-    }
+    return masks;
+}
+
+constexpr BitMasks PairLowMasks = MakePairMasks(false);
+constexpr BitMasks PairHighMasks = MakePairMasks(true);
+
+inline void StorePair(Rgb* out, std::uint64_t pair)
+{
+    std::memcpy(out, &pair, sizeof pair);
+}
+
+constexpr std::uint64_t PairOf(Rgb colour)
+{
+    return colour | (std::uint64_t{colour} << 32);
 }
 
 bool BlockInside(const Image& dst, int dx, int dy, int size)
 {
     return dx >= 0 && dy >= 0 && dx <= dst.Width() - size && dy <= dst.Height() - size;
-}
-
-void RenderCharAt64(Image& dst, int dx, int dy, const Project& project, const PaletteTables& tables,
-                    std::int64_t character, std::int32_t colour, RenderKind kind)
-{
-    if (dst.Empty())
-        return;
-    Rgb* rows[CharPixels];
-    if (BlockInside(dst, dx, dy, CharPixels)) {
-        for (int y = 0; y < CharPixels; ++y)
-            rows[y] = dst.Row(dy + y) + dx;
-        WriteCharPixels(rows, project, tables, character, colour, kind);
-        return;
-    }
-    Image block(CharPixels, CharPixels);
-    for (int y = 0; y < CharPixels; ++y)
-        rows[y] = block.Row(y);
-    WriteCharPixels(rows, project, tables, character, colour, kind);
-    dst.CopyFrom(block, dx, dy);
 }
 
 // The 3 x 5 digit shapes in columns 2..4, rows 1..5 of an icon.
@@ -117,8 +112,10 @@ std::array<Image, 16> MakeMaterialIcons()
     return icons;
 }
 
+}  // namespace
+
 // The look of each cell of a tile.
-struct TileLook {
+struct TileRenderer::Look {
     RenderKind normal = RenderNormal;
     RenderKind selected = RenderNormal;
     bool materials = false;
@@ -126,80 +123,231 @@ struct TileLook {
     std::int32_t x0 = 0, y0 = 0, x1 = -1, y1 = -1;
 };
 
-void RenderTileCells(Image& dst, int dx, int dy, const Project& project, const PaletteTables& tables,
-                     std::int32_t tile, const TileLook& look)
+TileRenderer::TileRenderer(const Project& project, const PaletteTables& tables) : project_(project)
+{
+    if (project.charSet) {
+        charData_ = project.charSet->data.data();
+        const auto whole = static_cast<std::int64_t>(project.charSet->data.size() / CharBytes);
+        charCount_ = std::clamp<std::int64_t>(project.charSet->count, 0, whole);
+    }
+    multicolour_ = project.multicolour != 0;
+    for (RenderKind kind : {RenderNormal, RenderBright, RenderGreyDim, RenderGreyLuma}) {
+        Pens& pens = pens_[kind];
+        pens.table = &TableFor(tables, kind);
+        pens.background = (*pens.table)[ColourSlot(project.bgColour)];
+        pens.pairs[0] = PairOf(pens.background);
+        pens.mc1 = (*pens.table)[ColourSlot(project.mc1Colour)];
+        pens.mc2 = (*pens.table)[ColourSlot(project.mc2Colour)];
+        pens.pairs[1] = PairOf(pens.mc1);
+        pens.pairs[2] = PairOf(pens.mc2);
+    }
+    pens_[0] = pens_[RenderNormal];
+}
+
+// Writes the 8 x 8 pixels at topLeft, rows `stride` pixels apart.
+MOZARO_ALWAYS_INLINE inline void TileRenderer::Write(Rgb* topLeft, std::size_t stride, std::int64_t character, std::int32_t colour,
+                                RenderKind kind) const
+{
+    if (colour < 0 || colour > 15 || character < 0 || character >= charCount_) {
+        for (int y = 0; y < CharPixels; ++y, topLeft += stride)
+            std::fill(topLeft, topLeft + CharPixels, MissingGrey);
+        return;
+    }
+    const Pens& pens = pens_[static_cast<unsigned>(kind) < 5 ? kind : RenderNormal];
+    const std::uint8_t* bytes = charData_ + static_cast<std::size_t>(character) * CharBytes;
+    if (multicolour_ && (colour & 8) != 0) {
+        const Rgb p3 = (*pens.table)[static_cast<std::size_t>(colour & 7)];
+#if defined(__GNUC__)
+        // pen = p0 ^ (low & (p1 ^ p0)) ^ (high & (p2 ^ p0)) ^ (low & high & (p0 ^ p1 ^ p2 ^ p3))
+        // picks p0..p3 by the bit pair without branches, a whole row at once.
+        using Row8 = std::uint32_t __attribute__((vector_size(32)));
+        const Rgb p0 = pens.background;
+        const Row8 base = {p0, p0, p0, p0, p0, p0, p0, p0};
+        const Row8 d1 = Row8{} + (pens.mc1 ^ p0);
+        const Row8 d2 = Row8{} + (pens.mc2 ^ p0);
+        const Row8 d3 = Row8{} + (p0 ^ pens.mc1 ^ pens.mc2 ^ p3);
+        for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
+            Row8 low, high;
+            std::memcpy(&low, PairLowMasks.bits[bytes[y]], sizeof low);
+            std::memcpy(&high, PairHighMasks.bits[bytes[y]], sizeof high);
+            const Row8 row = base ^ (low & d1) ^ (high & d2) ^ (low & high & d3);
+            std::memcpy(topLeft, &row, sizeof row);
+        }
+#else
+        const std::uint64_t pairs[4] = {pens.pairs[0], pens.pairs[1], pens.pairs[2], PairOf(p3)};
+        for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
+            const unsigned row = bytes[y];
+            StorePair(topLeft, pairs[row >> 6]);
+            StorePair(topLeft + 2, pairs[(row >> 4) & 3]);
+            StorePair(topLeft + 4, pairs[(row >> 2) & 3]);
+            StorePair(topLeft + 6, pairs[row & 3]);
+        }
+#endif
+        return;
+    }
+    const Rgb background = pens.background;
+    const Rgb diff = (*pens.table)[static_cast<std::size_t>(colour)] ^ background;
+#if defined(__GNUC__)
+    // A whole row per operation where the processor has 256-bit vectors.
+    using Row8 = std::uint32_t __attribute__((vector_size(32)));
+    const Row8 backs = {background, background, background, background,
+                        background, background, background, background};
+    const Row8 diffs = {diff, diff, diff, diff, diff, diff, diff, diff};
+    for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
+        Row8 row;
+        std::memcpy(&row, HiresMasks.bits[bytes[y]], sizeof row);
+        row = backs ^ (diffs & row);
+        std::memcpy(topLeft, &row, sizeof row);
+    }
+#else
+    for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
+        const std::uint32_t* mask = HiresMasks.bits[bytes[y]];
+        for (int x = 0; x < CharPixels; ++x)
+            topLeft[x] = background ^ (diff & mask[x]);
+    }
+#endif
+}
+
+void TileRenderer::Char(Image& dst, int dx, int dy, std::int64_t character, std::int32_t colour,
+                        RenderKind kind) const
 {
     if (dst.Empty())
         return;
-    const std::int32_t shown = DisplayedTile(project, tile);
-    const std::int32_t s = project.tileSize;
-    if (s <= 0)
+    if (BlockInside(dst, dx, dy, CharPixels)) {
+        Write(dst.Row(dy) + dx, static_cast<std::size_t>(dst.Width()), character, colour, kind);
         return;
-    const std::size_t first = static_cast<std::size_t>(shown) * static_cast<std::size_t>(s) * static_cast<std::size_t>(s);
+    }
+    Image block(CharPixels, CharPixels);
+    Write(block.Row(0), CharPixels, character, colour, kind);
+    dst.CopyFrom(block, dx, dy);
+}
+
+MOZARO_VECTOR_CLONES
+void TileRenderer::Cells(Image& dst, int dx, int dy, std::int32_t tile, const Look& look) const
+{
+    const Project& project = project_;
+    const std::int32_t s = project.tileSize;
+    if (dst.Empty() || s <= 0)
+        return;
+    const std::int32_t shown = DisplayedTile(project, tile);
+    const auto edge = static_cast<std::size_t>(s);
+    const std::size_t first = static_cast<std::size_t>(shown) * edge * edge;
+    const bool perCell = project.ramMode == RamPerCell;
+    const std::int32_t tileColour = perCell ? 0 : CellRamColour(project, shown, first);
+    const auto stride = static_cast<std::size_t>(dst.Width());
+    if (first + edge * edge <= project.cellChars.size() && !look.materials && look.x1 < 0 &&
+        BlockInside(dst, dx, dy, CharPixels * s)) {
+        // The common case: every cell in range, one look, no clipping.
+        const std::uint32_t* chars = project.cellChars.data() + first;
+        Rgb* rowStart = dst.Row(dy) + dx;
+        for (std::size_t y = 0; y < edge; ++y, rowStart += CharPixels * stride) {
+            for (std::size_t x = 0; x < edge; ++x) {
+                const std::size_t k = first + y * edge + x;
+                const std::int32_t colour = perCell ? CellRamColour(project, shown, k) : tileColour;
+                Write(rowStart + x * CharPixels, stride, chars[y * edge + x], colour, look.normal);
+            }
+        }
+        return;
+    }
+    const std::size_t chars = project.cellChars.size();
     for (std::int32_t y = 0; y < s; ++y) {
         for (std::int32_t x = 0; x < s; ++x) {
-            const std::size_t k = first + static_cast<std::size_t>(y) * static_cast<std::size_t>(s) + static_cast<std::size_t>(x);
-            const bool inside = x >= look.x0 && x <= look.x1 && y >= look.y0 && y <= look.y1;
-            const RenderKind kind = inside ? look.selected : look.normal;
+            const std::size_t k = first + static_cast<std::size_t>(y) * edge + static_cast<std::size_t>(x);
+            const bool selected = x >= look.x0 && x <= look.x1 && y >= look.y0 && y <= look.y1;
+            const RenderKind kind = selected ? look.selected : look.normal;
             // A cell past the buffers shows as an invalid character.
-            const std::int64_t character = k < project.cellChars.size() ? std::int64_t{project.cellChars[k]} : -1;
+            const std::int64_t character = k < chars ? std::int64_t{project.cellChars[k]} : -1;
+            const std::int32_t colour = perCell ? CellRamColour(project, shown, k) : tileColour;
             const int px = dx + x * CharPixels;
             const int py = dy + y * CharPixels;
-            RenderCharAt64(dst, px, py, project, tables, character, CellRamColour(project, shown, k), kind);
+            Char(dst, px, py, character, colour, kind);
             if (look.materials && k < project.cellAttribs.size())
                 StampMaterialIcon(dst, px, py, project.cellAttribs[k] >> 4);
         }
     }
 }
 
-TileLook PlainLook(bool highlighted)
+MOZARO_VECTOR_CLONES
+void TileRenderer::TileStrip(Image& dst, int dx, int dy, const std::uint8_t* numbers, std::size_t count,
+                             std::int64_t brightFrom, std::int64_t brightTo) const
 {
-    TileLook look;
-    look.normal = highlighted ? RenderBright : RenderNormal;
-    return look;
+    const Project& project = project_;
+    const std::int32_t s = project.tileSize;
+    if (dst.Empty() || s <= 0 || count == 0)
+        return;
+    const int px = CharPixels * s;
+    const auto edge = static_cast<std::size_t>(s);
+    const std::size_t cellsPerTile = edge * edge;
+    const bool fast = project.tileCount > 0 &&
+                      static_cast<std::size_t>(project.tileCount) * cellsPerTile <= project.cellChars.size() &&
+                      dx >= 0 && dy >= 0 && dy <= dst.Height() - px &&
+                      static_cast<std::int64_t>(dx) + static_cast<std::int64_t>(count) * px <= dst.Width();
+    if (!fast) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const bool bright = static_cast<std::int64_t>(i) >= brightFrom && static_cast<std::int64_t>(i) <= brightTo;
+            Tile(dst, dx + static_cast<int>(i) * px, dy, numbers[i], bright);
+        }
+        return;
+    }
+    // Every tile of the set is complete and the strip lies inside: no checks per cell.
+    const auto stride = static_cast<std::size_t>(dst.Width());
+    const bool perCell = project.ramMode == RamPerCell;
+    Rgb* const top = dst.Row(dy) + dx;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::int32_t tile = DisplayedTile(project, numbers[i]);
+        const bool bright = static_cast<std::int64_t>(i) >= brightFrom && static_cast<std::int64_t>(i) <= brightTo;
+        const RenderKind kind = bright ? RenderBright : RenderNormal;
+        const std::size_t first = static_cast<std::size_t>(tile) * cellsPerTile;
+        const std::int32_t tileColour = perCell ? 0 : CellRamColour(project, tile, first);
+        const std::uint32_t* chars = project.cellChars.data() + first;
+        Rgb* rowStart = top + i * static_cast<std::size_t>(px);
+        for (std::size_t y = 0; y < edge; ++y, rowStart += CharPixels * stride) {
+            for (std::size_t x = 0; x < edge; ++x) {
+                const std::size_t k = y * edge + x;
+                const std::int32_t colour = perCell ? CellRamColour(project, tile, first + k) : tileColour;
+                Write(rowStart + x * CharPixels, stride, chars[k], colour, kind);
+            }
+        }
+    }
 }
 
-TileLook MaterialsLook(bool highlighted)
+void TileRenderer::Tile(Image& dst, int dx, int dy, std::int32_t tile, bool highlighted) const
 {
-    TileLook look;
+    Look look;
+    look.normal = highlighted ? RenderBright : RenderNormal;
+    Cells(dst, dx, dy, tile, look);
+}
+
+void TileRenderer::TileMaterials(Image& dst, int dx, int dy, std::int32_t tile, bool highlighted) const
+{
+    Look look;
     look.normal = highlighted ? RenderGreyLuma : RenderGreyDim;
     look.materials = true;
-    return look;
+    Cells(dst, dx, dy, tile, look);
 }
 
-}  // namespace
-
-std::int32_t DisplayedTile(const Project& project, std::int32_t tile)
+void TileRenderer::TileWithCellSelection(Image& dst, int dx, int dy, std::int32_t tile, std::int32_t x1,
+                                         std::int32_t y1, std::int32_t x2, std::int32_t y2) const
 {
-    return tile >= 0 && tile < project.tileCount ? tile : 0;
-}
-
-std::int32_t CellRamColour(const Project& project, std::int32_t tile, std::size_t cell)
-{
-    switch (project.ramMode) {
-    case RamPerTile:
-        if (tile < 0 || static_cast<std::size_t>(tile) >= project.tileColours.size())
-            return -1;
-        return project.tileColours[static_cast<std::size_t>(tile)];
-    case RamPerCell:
-        if (cell >= project.cellAttribs.size())
-            return -1;
-        return project.cellAttribs[cell] & 15;
-    default:
-        return project.ramColour;
-    }
+    Look look;
+    look.selected = RenderBright;
+    look.x0 = std::min(x1, x2);
+    look.x1 = std::max(x1, x2);
+    look.y0 = std::min(y1, y2);
+    look.y1 = std::max(y1, y2);
+    Cells(dst, dx, dy, tile, look);
 }
 
 void RenderCharAt(Image& dst, int dx, int dy, const Project& project, const PaletteTables& tables,
                   std::int32_t character, std::int32_t colour, RenderKind kind)
 {
-    RenderCharAt64(dst, dx, dy, project, tables, character, colour, kind);
+    TileRenderer(project, tables).Char(dst, dx, dy, character, colour, kind);
 }
 
 void RenderChar(Image& charImage, const Project& project, const PaletteTables& tables, std::int32_t character,
                 std::int32_t colour, RenderKind kind)
 {
-    RenderCharAt64(charImage, 0, 0, project, tables, character, colour, kind);
+    TileRenderer(project, tables).Char(charImage, 0, 0, character, colour, kind);
 }
 
 const Image& MaterialIcon(std::int32_t material)
@@ -218,36 +366,41 @@ void StampMaterialIcon(Image& dst, int dx, int dy, std::int32_t material)
 void RenderTile(Image& tileImage, const Project& project, const PaletteTables& tables, std::int32_t tile,
                 bool highlighted)
 {
-    RenderTileCells(tileImage, 0, 0, project, tables, tile, PlainLook(highlighted));
-}
-
-void RenderTileAt(Image& dst, int dx, int dy, const Project& project, const PaletteTables& tables,
-                  std::int32_t tile, bool highlighted)
-{
-    RenderTileCells(dst, dx, dy, project, tables, tile, PlainLook(highlighted));
+    TileRenderer(project, tables).Tile(tileImage, 0, 0, tile, highlighted);
 }
 
 void RenderTileWithCellSelection(Image& tileImage, const Project& project, const PaletteTables& tables,
                                  std::int32_t tile, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                  std::int32_t y2)
 {
-    TileLook look;
-    look.selected = RenderBright;
-    look.x0 = std::min(x1, x2);
-    look.x1 = std::max(x1, x2);
-    look.y0 = std::min(y1, y2);
-    look.y1 = std::max(y1, y2);
-    RenderTileCells(tileImage, 0, 0, project, tables, tile, look);
+    TileRenderer(project, tables).TileWithCellSelection(tileImage, 0, 0, tile, x1, y1, x2, y2);
 }
 
 void RenderTileMaterials(Image& tileImage, const Project& project, const PaletteTables& tables,
                          std::int32_t tile, bool highlighted)
 {
-    RenderTileCells(tileImage, 0, 0, project, tables, tile, MaterialsLook(highlighted));
+    TileRenderer(project, tables).TileMaterials(tileImage, 0, 0, tile, highlighted);
 }
 
-void RenderTileMaterialsAt(Image& dst, int dx, int dy, const Project& project, const PaletteTables& tables,
-                           std::int32_t tile, bool highlighted)
+void DrawGrid(Image& image, int firstX, int stepX, int firstY, int stepY, Rgb colour)
 {
-    RenderTileCells(dst, dx, dy, project, tables, tile, MaterialsLook(highlighted));
+    const int w = image.Width();
+    const int h = image.Height();
+    if (image.Empty())
+        return;
+    if (stepX > 0) {
+        const long long x0 = firstX >= 0 ? firstX : firstX + ((-static_cast<long long>(firstX) + stepX - 1) / stepX) * stepX;
+        if (x0 < w) {
+            for (int y = 0; y < h; ++y) {
+                Rgb* row = image.Row(y);
+                for (long long x = x0; x < w; x += stepX)
+                    row[x] = colour;
+            }
+        }
+    }
+    if (stepY > 0) {
+        for (long long y = firstY; y < h; y += stepY)
+            if (y >= 0)
+                std::fill(image.Row(static_cast<int>(y)), image.Row(static_cast<int>(y)) + w, colour);
+    }
 }

@@ -11,24 +11,6 @@ int PixelsOf(std::int32_t tileSize)
     return CharPixels * tileSize;
 }
 
-// Full-length lines every step, leaving out the edges: columns from (x, 0)
-// to (x, height), rows from (0, y) to (width, y).
-void GridColumns(Image& image, int first, int step, Rgb colour)
-{
-    if (step <= 0)
-        return;
-    for (int x = first; x < image.Width(); x += step)
-        image.Line(x, 0, x, image.Height(), colour);
-}
-
-void GridRows(Image& image, int first, int step, Rgb colour)
-{
-    if (step <= 0)
-        return;
-    for (int y = first; y < image.Height(); y += step)
-        image.Line(0, y, image.Width(), y, colour);
-}
-
 // Enlarges src into the whole of dst by the factor their widths give.
 void EnlargeInto(const Image& src, Image& dst)
 {
@@ -61,8 +43,8 @@ void DrawPixelGrid(Image& buffer, const Project& project, std::int32_t tile, int
     const int w = buffer.Width();
     const int s = project.tileSize;
     const bool doubled = TileColumnsDoubled(project, tile);
-    GridRows(buffer, zoom, zoom, MissingGrey);
-    GridColumns(buffer, doubled ? 2 * zoom : zoom, doubled ? 2 * zoom : zoom, MissingGrey);
+    const int columnStep = doubled ? 2 * zoom : zoom;
+    DrawGrid(buffer, columnStep, columnStep, zoom, zoom, MissingGrey);
     if (!(project.multicolour && project.ramMode == RamPerCell))
         return;
     // Hi-res cells get their single columns back.
@@ -227,8 +209,7 @@ void DrawTileEditor(Image& tileImage, Image& tileEditBuffer, const Project& proj
     if (IsPenTool(options.tool))
         DrawPixelGrid(tileEditBuffer, project, tile, zoom);
     const int step = w / project.tileSize;
-    GridColumns(tileEditBuffer, step, step, CellGridOrange);
-    GridRows(tileEditBuffer, step, step, CellGridOrange);
+    DrawGrid(tileEditBuffer, step, step, step, step, CellGridOrange);
 }
 
 void DrawTileSet(Image& tileSetImage, Image& tileSetBuffer, const Project& project, const PaletteTables& tables,
@@ -240,6 +221,7 @@ void DrawTileSet(Image& tileSetImage, Image& tileSetBuffer, const Project& proje
     const int px = PixelsOf(project.tileSize);
     const bool materials = options.tool == TilesTool::CellMaterial;
     const std::int64_t first = std::int64_t{scrollRow} * tilesPerRow;
+    const TileRenderer renderer(project, tables);
     for (std::int32_t r = 0; r < tilesPerRow; ++r) {
         for (std::int32_t c = 0; c < tilesPerRow; ++c) {
             const std::int64_t t = first + std::int64_t{r} * tilesPerRow + c;
@@ -248,16 +230,15 @@ void DrawTileSet(Image& tileSetImage, Image& tileSetBuffer, const Project& proje
             const auto tile = static_cast<std::int32_t>(t);
             const bool highlighted = project.selFirst <= tile && tile <= project.selLast;
             if (materials)
-                RenderTileMaterialsAt(tileSetImage, c * px, r * px, project, tables, tile, highlighted);
+                renderer.TileMaterials(tileSetImage, c * px, r * px, tile, highlighted);
             else
-                RenderTileAt(tileSetImage, c * px, r * px, project, tables, tile, highlighted);
+                renderer.Tile(tileSetImage, c * px, r * px, tile, highlighted);
         }
     }
     EnlargeInto(tileSetImage, tileSetBuffer);
     if (!options.showGrid)
         return;
-    GridColumns(tileSetBuffer, 2 * px, 2 * px, MissingGrey);
-    GridRows(tileSetBuffer, 2 * px, 2 * px, MissingGrey);
+    DrawGrid(tileSetBuffer, 2 * px, 2 * px, 2 * px, 2 * px, MissingGrey);
 }
 
 void DrawCharSet(Image& charSetImage, Image& charSetBuffer, const Project& project, const PaletteTables& tables,
@@ -269,6 +250,7 @@ void DrawCharSet(Image& charSetImage, Image& charSetBuffer, const Project& proje
     const bool materials = options.tool == TilesTool::CellMaterial;
     const CharSet& charSet = *project.charSet;
     const std::int32_t currentTile = DisplayedTile(project, project.curTile);
+    const TileRenderer renderer(project, tables);
     for (int r = 0; r < 16; ++r) {
         for (int c = 0; c < 16; ++c) {
             const std::int64_t ch = (std::int64_t{scrollRow} + r) * 16 + c;
@@ -284,7 +266,7 @@ void DrawCharSet(Image& charSetImage, Image& charSetBuffer, const Project& proje
             const bool current = ch == project.curChar;
             const RenderKind kind = materials ? (current ? RenderGreyLuma : RenderGreyDim)
                                               : (current ? RenderBright : RenderNormal);
-            RenderCharAt(charSetImage, 8 * c, 8 * r, project, tables, static_cast<std::int32_t>(ch), colour, kind);
+            renderer.Char(charSetImage, 8 * c, 8 * r, ch, colour, kind);
             if (materials)
                 StampMaterialIcon(charSetImage, 8 * c, 8 * r, attrib >> 4);
         }
@@ -293,8 +275,7 @@ void DrawCharSet(Image& charSetImage, Image& charSetBuffer, const Project& proje
     if (!options.showGrid)
         return;
     // On the last screen column and row of every character.
-    GridColumns(charSetBuffer, 15, 16, MissingGrey);
-    GridRows(charSetBuffer, 15, 16, MissingGrey);
+    DrawGrid(charSetBuffer, 15, 16, 15, 16, MissingGrey);
 }
 
 const Image& PickerMarker()

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 Image::Image(int width, int height)
 {
@@ -17,16 +18,6 @@ void Image::SetSize(int width, int height)
     width_ = width;
     height_ = height;
     pixels_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
-}
-
-Rgb* Image::Row(int y)
-{
-    return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
-}
-
-const Rgb* Image::Row(int y) const
-{
-    return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
 }
 
 Rgb Image::Pixel(int x, int y) const
@@ -156,6 +147,29 @@ void Image::CopyFrom(const Image& src, int dx, int dy)
     }
 }
 
+namespace {
+
+template <int Factor>
+void ExpandFixed(const Rgb* in, Rgb* out, long long count)
+{
+    for (long long i = 0; i < count; ++i, out += Factor)
+        for (int k = 0; k < Factor; ++k)
+            out[k] = in[i];
+}
+
+// count whole blocks of factor pixels from in[0..count-1].
+void ExpandBlocks(const Rgb* in, Rgb* out, long long count, int factor)
+{
+    if (factor == 2) {
+        ExpandFixed<2>(in, out, count);
+        return;
+    }
+    for (long long i = 0; i < count; ++i, out += factor)
+        std::fill(out, out + factor, in[i]);
+}
+
+}  // namespace
+
 void Image::EnlargeFrom(const Image& src, int dx, int dy, int factor)
 {
     if (&src == this || factor <= 0 || src.Empty() || Empty())
@@ -167,28 +181,32 @@ void Image::EnlargeFrom(const Image& src, int dx, int dy, int factor)
     const long long bottom = std::min<long long>(dy + static_cast<long long>(src.height_) * factor, height_);
     if (left >= right || top >= bottom)
         return;
-    const int firstRow = static_cast<int>(top);
-    int copiedFrom = -1;  // destination row holding the last expanded source row
+    // The clipped row splits into a partial block, whole blocks, a partial block.
+    const long long firstSrc = (left - dx) / factor;
+    const long long headEnd = std::min<long long>(dx + (firstSrc + 1) * factor, right);
+    const long long head = (left - dx) % factor == 0 ? 0 : headEnd - left;
+    const long long wholeStart = left + head;
+    const long long wholeCount = (right - wholeStart) / factor;
+    const long long tailStart = wholeStart + wholeCount * factor;
+    const std::size_t span = static_cast<std::size_t>(right - left);
     int lastSrcRow = -1;
-    for (int y = firstRow; y < bottom; ++y) {
+    long long lastRow = -1;
+    for (long long y = top; y < bottom; ++y) {
         const int srcRow = static_cast<int>((y - dy) / factor);
-        Rgb* out = Row(y) + left;
+        Rgb* out = Row(static_cast<int>(y));
         if (srcRow == lastSrcRow) {
-            const Rgb* same = Row(copiedFrom) + left;
-            std::copy(same, same + (right - left), out);
+            std::memcpy(out + left, Row(static_cast<int>(lastRow)) + left, span * sizeof(Rgb));
             continue;
         }
         const Rgb* in = src.Row(srcRow);
-        long long x = left;
-        while (x < right) {
-            const long long srcX = (x - dx) / factor;
-            const long long blockEnd = std::min<long long>(dx + (srcX + 1) * factor, right);
-            std::fill(out, out + (blockEnd - x), in[srcX]);
-            out += blockEnd - x;
-            x = blockEnd;
-        }
+        if (head > 0)
+            std::fill(out + left, out + left + head, in[firstSrc]);
+        const long long firstWhole = (wholeStart - dx) / factor;
+        ExpandBlocks(in + firstWhole, out + wholeStart, wholeCount, factor);
+        if (tailStart < right)
+            std::fill(out + tailStart, out + right, in[(tailStart - dx) / factor]);
         lastSrcRow = srcRow;
-        copiedFrom = y;
+        lastRow = y;
     }
 }
 

@@ -26,8 +26,11 @@ public:
     void SetSize(int width, int height);
 
     // Row y, 0 to Height() - 1 (unchecked, for tight loops).
-    Rgb* Row(int y);
-    const Rgb* Row(int y) const;
+    Rgb* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+    const Rgb* Row(int y) const
+    {
+        return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+    }
     Rgb Pixel(int x, int y) const;  // 0 outside
     void SetPixel(int x, int y, Rgb colour);
 

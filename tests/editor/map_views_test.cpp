@@ -149,6 +149,27 @@ TEST(DrawMap, ShortMapBufferAndNoSize)
     EXPECT_TRUE(none.Pixels().empty());
 }
 
+TEST(DrawMap, ShortCellBuffersShowGreyCells)
+{
+    const PaletteTables tables = PeptoTables();
+    Project project;
+    MakeFlatTiles(project, 2, 4, 6, 6);
+    FillMap(project);
+    project.cellChars.resize(3 * 4 + 2);  // tile 3 keeps two of its cells
+    MapPage page;
+    MapViewOptions options;
+    options.wide = true;
+    options.showGrid = false;
+    options.selectTool = true;
+    options.selX2 = 5;
+    options.selY2 = 5;
+    DrawMap(page.small, page.buffer, project, tables, options);
+    // Map cell (3, 0) holds tile 3: its top row of cells drawn, its bottom row grey.
+    EXPECT_EQ(page.buffer.Pixel(3 * 16 + 3, 3), tables.PaletteBright[TileColour(3)]);
+    EXPECT_EQ(page.buffer.Pixel(3 * 16 + 3, 11), MissingGrey);
+    EXPECT_EQ(page.buffer.Pixel(1 * 16 + 3, 11), tables.PaletteBright[TileColour(1)]);
+}
+
 TEST(DrawTilePalette, SixCentredBoxes)
 {
     const PaletteTables tables = PeptoTables();
