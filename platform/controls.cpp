@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/application.h"
 #include "platform/cursors.h"
 #include "platform/forms.h"
 
@@ -9,6 +10,8 @@
 #include <QTabBar>
 
 #include <algorithm>
+#include <exception>
+#include <utility>
 
 namespace ui {
 
@@ -58,7 +61,55 @@ Rgb PixelOf(const QImage& image, int x, int y)
     return image.pixel(x, y) & 0xFFFFFFu;
 }
 
+thread_local int codeDepth = 0;
+thread_local std::exception_ptr pending;
+
+void ShowCurrentException()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        ShowException(e.what());
+    } catch (...) {
+        ShowException("Unknown error.");
+    }
+}
+
 }  // namespace
+
+namespace detail {
+
+void Guarded(const std::function<void()>& handler)
+{
+    if (!handler)
+        return;
+    try {
+        handler();
+    } catch (...) {
+        if (codeDepth > 0) {
+            if (!pending)
+                pending = std::current_exception();
+        } else {
+            ShowCurrentException();
+        }
+    }
+}
+
+void FromCode(const std::function<void()>& change)
+{
+    std::exception_ptr outer = std::exchange(pending, nullptr);
+    ++codeDepth;
+    change();
+    --codeDepth;
+    std::exception_ptr caught = std::exchange(pending, outer);
+    if (caught)
+        std::rethrow_exception(caught);
+}
+
+}  // namespace detail
+
+using detail::FromCode;
+using detail::Guarded;
 
 ShiftState ShiftFrom(const QMouseEvent& event)
 {
@@ -154,11 +205,10 @@ Button::Button(QWidget* parent, const std::string& caption) : Control<QPushButto
     setAutoDefault(false);
     setAcceptDrops(false);
     connect(this, &QPushButton::clicked, this, [this] {
+        Guarded(OnClick);
         if (modalResult_ != 0)
             if (auto* form = dynamic_cast<Form*>(window()))
-                form->SetModalResult(modalResult_);
-        if (OnClick)
-            OnClick();
+                Guarded([&] { form->SetModalResult(modalResult_); });
     });
 }
 
@@ -171,7 +221,7 @@ void Button::SetGlyph(Glyph glyph)
 void Button::Click()
 {
     if (isEnabled())
-        click();
+        FromCode([this] { click(); });
 }
 
 // ---- CheckBox and RadioButton
@@ -180,25 +230,27 @@ CheckBox::CheckBox(QWidget* parent, const std::string& caption) : Control<QCheck
 {
     setText(QString::fromStdString(caption));
     // toggled only: it runs once per change, by the user or from code.
-    connect(this, &QCheckBox::toggled, this, [this](bool) {
-        if (OnClick)
-            OnClick();
-    });
+    connect(this, &QCheckBox::toggled, this, [this](bool) { Guarded(OnClick); });
+}
+
+void CheckBox::SetChecked(bool on)
+{
+    FromCode([&] { setChecked(on); });
 }
 
 RadioButton::RadioButton(QWidget* parent, const std::string& caption) : Control<QRadioButton>(parent)
 {
     setText(QString::fromStdString(caption));
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
-        if (on && OnClick)
-            OnClick();
+        if (on)
+            Guarded(OnClick);
     });
 }
 
 void RadioButton::SetChecked(bool on)
 {
     if (on) {
-        setChecked(true);
+        FromCode([this] { setChecked(true); });
         return;
     }
     // The group would refuse to clear its checked button.
@@ -218,8 +270,7 @@ SpeedButton::SpeedButton(QWidget* parent, Glyph glyph, int groupIndex) : Control
     // clicked only: putting the button down from code runs nothing.
     connect(this, &QToolButton::clicked, this, [this] {
         SetDown(true);
-        if (OnClick)
-            OnClick();
+        Guarded(OnClick);
     });
 }
 
@@ -245,10 +296,7 @@ ToolButton::ToolButton(QWidget* parent, Glyph glyph) : Control<QToolButton>(pare
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
     SetGlyph(glyph);
-    connect(this, &QToolButton::clicked, this, [this] {
-        if (OnClick)
-            OnClick();
-    });
+    connect(this, &QToolButton::clicked, this, [this] { Guarded(OnClick); });
 }
 
 void ToolButton::SetGlyph(Glyph glyph)
@@ -265,7 +313,7 @@ void ToolButton::SetShowTooltip(bool on)
 void ToolButton::Click()
 {
     if (isEnabled())
-        click();
+        FromCode([this] { click(); });
 }
 
 // ---- Edit
@@ -274,10 +322,12 @@ Edit::Edit(QWidget* parent, const std::string& text) : Control<QLineEdit>(parent
 {
     setAcceptDrops(false);
     setText(QString::fromStdString(text));
-    connect(this, &QLineEdit::textChanged, this, [this](const QString&) {
-        if (OnChange)
-            OnChange();
-    });
+    connect(this, &QLineEdit::textChanged, this, [this](const QString&) { Guarded(OnChange); });
+}
+
+void Edit::SetText(const std::string& text)
+{
+    FromCode([&] { setText(QString::fromStdString(text)); });
 }
 
 void Edit::SetColour(Rgb colour)
@@ -289,7 +339,8 @@ void Edit::keyPressEvent(QKeyEvent* e)
 {
     if ((e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) && OnArrowKey &&
         !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        OnArrowKey(e->key() == Qt::Key_Up ? 1 : -1);
+        const int step = e->key() == Qt::Key_Up ? 1 : -1;
+        Guarded([&] { OnArrowKey(step); });
         e->accept();
         return;
     }
@@ -313,7 +364,7 @@ void Edit::keyPressEvent(QKeyEvent* e)
     }
     const char typed = key;
     if (OnKeyPress)
-        OnKeyPress(key);
+        Guarded([&] { OnKeyPress(key); });
     if (key == 0) {
         e->accept();
         return;
@@ -436,8 +487,7 @@ void UpDown::Step(int delta)
     const int from = Position();
     position_ = std::clamp(from + delta, min_, max_);
     ShowPosition();
-    if (OnClick)
-        OnClick();
+    Guarded(OnClick);
 }
 
 // ---- ScrollBar
@@ -449,10 +499,27 @@ ScrollBar::ScrollBar(QWidget* parent, Orientation orientation)
     setSingleStep(1);
     setPageStep(1);
     setFocusPolicy(Qt::NoFocus);
-    connect(this, &QScrollBar::valueChanged, this, [this](int) {
-        if (OnChange)
-            OnChange();
-    });
+    connect(this, &QScrollBar::valueChanged, this, [this](int) { Guarded(OnChange); });
+}
+
+void ScrollBar::SetMin(int v)
+{
+    FromCode([&] { setMinimum(v); });
+}
+
+void ScrollBar::SetMax(int v)
+{
+    FromCode([&] { setMaximum(v); });
+}
+
+void ScrollBar::SetRange(int min, int max)
+{
+    FromCode([&] { setRange(min, max); });
+}
+
+void ScrollBar::SetPosition(int v)
+{
+    FromCode([&] { setValue(v); });
 }
 
 // ---- GroupBox
@@ -563,10 +630,12 @@ ComboBox::ComboBox(QWidget* parent, bool editable) : Control<QComboBox>(parent)
     if (lineEdit())
         lineEdit()->setAcceptDrops(false);
     setInsertPolicy(QComboBox::NoInsert);
-    connect(this, &QComboBox::currentTextChanged, this, [this](const QString&) {
-        if (OnChange)
-            OnChange();
-    });
+    connect(this, &QComboBox::currentTextChanged, this, [this](const QString&) { Guarded(OnChange); });
+}
+
+void ComboBox::SetItemIndex(int index)
+{
+    FromCode([&] { setCurrentIndex(index); });
 }
 
 void ComboBox::SetItems(const std::vector<std::string>& items)
@@ -620,12 +689,7 @@ void PaintBox::paintEvent(QPaintEvent*)
 {
     if (OnPaint) {
         inPaint_ = true;
-        try {
-            OnPaint();
-        } catch (...) {
-            inPaint_ = false;
-            throw;
-        }
+        Guarded(OnPaint);
         inPaint_ = false;
     }
     QPainter p(this);
@@ -682,8 +746,8 @@ PageControl::PageControl(QWidget* parent) : Control<QTabWidget>(parent)
 {
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QTabWidget::currentChanged, this, [this](int) {
-        if (!fromCode_ && OnChange)
-            OnChange();
+        if (!fromCode_)
+            Guarded(OnChange);
     });
 }
 

@@ -73,6 +73,14 @@ T* Create(QWidget* parent, Args&&... args)
     return new T(parent, std::forward<Args>(args)...);
 }
 
+namespace detail {
+// Qt is built without exceptions, so none may cross its frames. Runs a
+// handler; an exception it lets out is shown in a message box, or, while code
+// is changing a control (FromCode), handed back to that code once Qt returns.
+void Guarded(const std::function<void()>& handler);
+void FromCode(const std::function<void()>& change);
+}  // namespace detail
+
 ShiftState ShiftFrom(const QMouseEvent& event);
 MouseButton ButtonFrom(const QMouseEvent& event);
 
@@ -122,20 +130,26 @@ public:
 protected:
     void mousePressEvent(QMouseEvent* e) override
     {
-        if (OnMouseDown && this->isEnabled())
-            OnMouseDown(ButtonFrom(*e), ShiftFrom(*e), e->position().toPoint().x(), e->position().toPoint().y());
+        if (OnMouseDown && this->isEnabled()) {
+            const QPoint p = e->position().toPoint();
+            detail::Guarded([&] { OnMouseDown(ButtonFrom(*e), ShiftFrom(*e), p.x(), p.y()); });
+        }
         Base::mousePressEvent(e);
     }
     void mouseMoveEvent(QMouseEvent* e) override
     {
-        if (OnMouseMove && WantsMove(*e))
-            OnMouseMove(ShiftFrom(*e), e->position().toPoint().x(), e->position().toPoint().y());
+        if (OnMouseMove && WantsMove(*e)) {
+            const QPoint p = e->position().toPoint();
+            detail::Guarded([&] { OnMouseMove(ShiftFrom(*e), p.x(), p.y()); });
+        }
         Base::mouseMoveEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {
-        if (OnMouseUp)
-            OnMouseUp(ButtonFrom(*e), ShiftFrom(*e), e->position().toPoint().x(), e->position().toPoint().y());
+        if (OnMouseUp) {
+            const QPoint p = e->position().toPoint();
+            detail::Guarded([&] { OnMouseUp(ButtonFrom(*e), ShiftFrom(*e), p.x(), p.y()); });
+        }
         Base::mouseReleaseEvent(e);
     }
     virtual bool WantsMove(const QMouseEvent&) const { return true; }
@@ -188,7 +202,7 @@ public:
     std::string Caption() const { return text().toStdString(); }
     bool Checked() const { return isChecked(); }
     // Runs OnClick when the state changes.
-    void SetChecked(bool on) { setChecked(on); }
+    void SetChecked(bool on);
     NotifyEvent OnClick;
 
 protected:
@@ -245,7 +259,7 @@ public:
     explicit Edit(QWidget* parent, const std::string& text = {});
     std::string Text() const { return text().toStdString(); }
     // Runs OnChange when the text changes.
-    void SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+    void SetText(const std::string& text);
     void SetReadOnly(bool on) { setReadOnly(on); }
     bool ReadOnly() const { return isReadOnly(); }
     // Typed letters become capitals.
@@ -310,12 +324,12 @@ public:
     int Min() const { return minimum(); }
     int Max() const { return maximum(); }
     // Position moves inside the new range (OnChange runs if it moved).
-    void SetMin(int v) { setMinimum(v); }
-    void SetMax(int v) { setMaximum(v); }
-    void SetRange(int min, int max) { setRange(min, max); }
+    void SetMin(int v);
+    void SetMax(int v);
+    void SetRange(int min, int max);
     int Position() const { return value(); }
     // Clamped; OnChange runs only when it changes.
-    void SetPosition(int v) { setValue(v); }
+    void SetPosition(int v);
     int SmallChange() const { return singleStep(); }
     int LargeChange() const { return pageStep(); }
     void SetSmallChange(int v) { setSingleStep(v); }
@@ -374,7 +388,7 @@ public:
     void SetItems(const std::vector<std::string>& items);
     // The entry whose text the box shows, or -1.
     int ItemIndex() const;
-    void SetItemIndex(int index) { setCurrentIndex(index); }
+    void SetItemIndex(int index);
     std::string Text() const { return currentText().toStdString(); }
     NotifyEvent OnChange;
 };

@@ -70,7 +70,7 @@ void Form::SetModalResult(int result)
 
 void Form::closeEvent(QCloseEvent* e)
 {
-    Close();
+    detail::Guarded([this] { Close(); });
     if (isVisible())
         e->ignore();
     else
@@ -80,7 +80,7 @@ void Form::closeEvent(QCloseEvent* e)
 void Form::reject()
 {
     // Escape and the close box close the form as Close() does.
-    Close();
+    detail::Guarded([this] { Close(); });
 }
 
 // ---- MenuItem
@@ -118,8 +118,7 @@ MenuItem* MenuItem::Add(const std::string& name, const std::string& caption, con
         // Choosing an item leaves its check mark alone; the handler sets it.
         if (raw->action_->isCheckable())
             raw->action_->setChecked(raw->checked_);
-        if (raw->OnClick)
-            raw->OnClick();
+        detail::Guarded(raw->OnClick);
     });
     host->addAction(item->action_);
     return Adopt(std::move(item));
@@ -206,7 +205,7 @@ void MenuItem::SetRadioItem(bool on, int group)
 void MenuItem::Click()
 {
     if (action_ && action_->isEnabled() && !separator_ && !menu_)
-        action_->trigger();
+        detail::FromCode([this] { action_->trigger(); });
 }
 
 MenuItem* MenuItem::Find(const std::string& name)
@@ -281,15 +280,18 @@ MainForm::~MainForm() = default;
 
 void MainForm::closeEvent(QCloseEvent* e)
 {
-    bool canClose = true;
-    if (OnCloseQuery)
-        OnCloseQuery(canClose);
+    bool canClose = false;
+    detail::Guarded([&] {
+        bool allow = true;
+        if (OnCloseQuery)
+            OnCloseQuery(allow);
+        canClose = allow;
+    });
     if (!canClose) {
         e->ignore();
         return;
     }
-    if (OnClose)
-        OnClose();
+    detail::Guarded(OnClose);
     e->accept();
 }
 
@@ -321,7 +323,7 @@ void MainForm::dropEvent(QDropEvent* e)
         if (url.isLocalFile())
             names.push_back(url.toLocalFile().toStdString());
     e->acceptProposedAction();
-    DeliverDrop(names);
+    detail::Guarded([&] { DeliverDrop(names); });
 }
 
 }  // namespace ui

@@ -27,17 +27,25 @@
 
 namespace ui {
 
-// The one application of a test program.
+// The one application of a test program; it ends after the last test, so
+// that Qt frees what it keeps for the application's life.
 inline Application& TestApp()
 {
+    static std::unique_ptr<Application> app;
+    if (app)
+        return *app;
     if (App())
         return *App();
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     static int argc = 1;
     static char name[] = "mozaro_test";
     static char* argv[] = {name, nullptr};
-    static Application* app = new Application(argc, argv);
+    app = std::make_unique<Application>(argc, argv);
     RegisterCursors();
+    struct EndApp : ::testing::Environment {
+        void TearDown() override { app.reset(); }
+    };
+    ::testing::AddGlobalTestEnvironment(new EndApp);  // gtest owns it
     return *app;
 }
 
