@@ -67,10 +67,12 @@ constexpr BitMasks MakePairMasks(bool high)
 constexpr BitMasks PairLowMasks = MakePairMasks(false);
 constexpr BitMasks PairHighMasks = MakePairMasks(true);
 
+#if !defined(__GNUC__)
 inline void StorePair(Rgb* out, std::uint64_t pair)
 {
     std::memcpy(out, &pair, sizeof pair);
 }
+#endif
 
 constexpr std::uint64_t PairOf(Rgb colour)
 {
