@@ -10,6 +10,8 @@
 
 #include "files/project_file.h"
 
+#include <QDialog>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -254,4 +256,21 @@ TEST_F(WindowFiles, LongPathsAreUsedWhole)
     form().WMDropFiles({path});
     EXPECT_EQ(form().SaveDialog_Bitmap.FileName(), path + ".bmp");
     EXPECT_EQ(form().OpenDialog_Project.FileName(), path);
+}
+
+TEST_F(WindowFiles, DropsAreIgnoredWhileAModalDialogIsOpen)
+{
+    const std::string path = WriteProject("level1.zbk");
+    const Snapshot before = Take();
+    {
+        QDialog modal(&form());
+        modal.setModal(true);
+        modal.show();
+        ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+        form().WMDropFiles({path});
+        form().DeliverDrop({path});
+        ExpectUnchanged(before);
+    }
+    form().DeliverDrop({path});
+    ExpectLoaded(path);
 }

@@ -141,3 +141,10 @@ TEST_F(WindowStartup, PaletteItemsFromTheFileBesideTheProgram)
     // The second window's state is the global one now; the fixture's window
     // is released after it.
 }
+
+TEST_F(WindowStartup, AnExceptionAtStartUpIsShownAndEndsWithFailure)
+{
+    script().ExpectMessage("no memory for the editor", "Mozaro", ui::Answer::Ok);
+    const int result = ui::RunGuarded([]() -> int { throw std::runtime_error("no memory for the editor"); });
+    EXPECT_NE(result, 0);
+}
