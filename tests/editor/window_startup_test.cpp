@@ -59,8 +59,6 @@ TEST_F(WindowStartup, StateAfterConstruction)
     EXPECT_EQ(TileEditBuffer.Width(), 256);
     EXPECT_EQ(TileSetBuffer.Width(), 256);
     EXPECT_EQ(TileImage.Width(), 32);
-    // Without a palette file the palette menu holds Pepto alone.
-    EXPECT_EQ(f.Mnu_ColourPalette->Count(), 1u);
 }
 
 TEST_F(WindowStartup, ViewsAreDrawnOntoThePaintBoxes)
@@ -108,6 +106,13 @@ TEST_F(WindowStartup, AboutBoxIsNewEachTime)
 
 TEST_F(WindowStartup, PaletteItemsFromTheFileBesideTheProgram)
 {
+    // Only this test writes a palette file, so the others never see one.
+    std::remove("palettes.pal");
+    {
+        TForm1 without;
+        ASSERT_EQ(without.Mnu_ColourPalette->Count(), 1u);
+        EXPECT_TRUE(without.Mnu_Pepto->Checked());
+    }
     // A palette file of three palettes in the program's folder (the working directory now).
     {
         std::FILE* file = std::fopen("palettes.pal", "w");
