@@ -742,9 +742,21 @@ bool TabSheet::WantsMove(const QMouseEvent& e) const
     return childAt(e.position().toPoint()) == nullptr;
 }
 
+namespace {
+
+// The wheel over the tabs changes no page.
+class NoWheel : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override { return e->type() == QEvent::Wheel; }
+};
+
+}  // namespace
+
 PageControl::PageControl(QWidget* parent) : Control<QTabWidget>(parent)
 {
     setFocusPolicy(Qt::TabFocus);
+    tabBar()->installEventFilter(new NoWheel(this));
     connect(this, &QTabWidget::currentChanged, this, [this](int) {
         if (!fromCode_)
             Guarded(OnChange);

@@ -181,25 +181,22 @@ bool MenuItem::Enabled() const
 void MenuItem::SetChecked(bool on)
 {
     checked_ = on;
+    // Checkable only while checked: an unchecked item shows no empty box.
     if (action_) {
-        action_->setCheckable(true);
+        action_->setCheckable(on);
         action_->setChecked(on);
     }
     if (!on || !radio_ || !parent_)
         return;
     for (const auto& sibling : parent_->items_)
-        if (sibling.get() != this && sibling->radio_ && sibling->group_ == group_ && sibling->checked_) {
-            sibling->checked_ = false;
-            sibling->action_->setChecked(false);
-        }
+        if (sibling.get() != this && sibling->radio_ && sibling->group_ == group_ && sibling->checked_)
+            sibling->SetChecked(false);
 }
 
 void MenuItem::SetRadioItem(bool on, int group)
 {
     radio_ = on;
     group_ = group;
-    if (action_)
-        action_->setCheckable(true);
 }
 
 void MenuItem::Click()

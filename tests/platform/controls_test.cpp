@@ -109,6 +109,8 @@ const Case kCases[] = {
          EXPECT_EQ(pages->ActivePage(), tiles);
          pages->ChoosePage(map);
          EXPECT_EQ(runs, 2);
+         ui::sim::Wheel(pages->tabBar(), -1);
+         EXPECT_EQ(pages->ActivePage(), map) << "the wheel changes no page";
          EXPECT_EQ(pages->Page(0)->Caption(), "Map");
          EXPECT_EQ(map->Name(), "TabSheet_Map");
      }},
