@@ -64,17 +64,22 @@ void Arrow(QPainter& p, int cx, int cy, int dx, int dy, int size, const QColor& 
     }
 }
 
-// The small 5 x 5 picture used by the flip and reflect glyphs.
-void Picture(QPainter& p, int x, int y, bool mirrored, bool vertical, const QColor& c)
+// A right triangle, mirrored across the glyph's middle line when asked, so
+// that the flip and reflect glyphs show which way the picture turns.
+void Wedge(QPainter& p, bool vertical, bool mirrored, const QColor& fill, const QColor& edge)
 {
-    static const char* const art[5] = {"###..", "#....", "##...", "#....", "#...."};
-    for (int r = 0; r < 5; ++r)
-        for (int k = 0; k < 5; ++k)
-            if (art[r][k] == '#') {
-                int px = mirrored && !vertical ? 4 - k : k;
-                int py = mirrored && vertical ? 4 - r : r;
-                Px(p, x + px, y + py, c);
-            }
+    QPolygon tri;
+    if (vertical)  // top half: corner at the top left, mirrored into the bottom half
+        tri << QPoint(2, 1) << QPoint(12, 6) << QPoint(2, 6);
+    else  // left half: corner at the top left, mirrored into the right half
+        tri << QPoint(1, 2) << QPoint(6, 2) << QPoint(6, 12);
+    if (mirrored)
+        for (QPoint& pt : tri)
+            pt = vertical ? QPoint(pt.x(), 15 - pt.y()) : QPoint(15 - pt.x(), pt.y());
+    p.setPen(edge);
+    p.setBrush(fill);
+    p.drawPolygon(tri);
+    p.setBrush(Qt::NoBrush);
 }
 
 void DrawGlyph(QPainter& p, Glyph g)
@@ -128,26 +133,28 @@ void DrawGlyph(QPainter& p, Glyph g)
     case Glyph::ScrollLeft: Arrow(p, 7, 7, -1, 0, 8, kInk); break;
     case Glyph::ScrollRight: Arrow(p, 8, 7, 1, 0, 8, kInk); break;
     case Glyph::FlipTopBottom:
-        Picture(p, 5, 0, false, true, kInk);
-        HLine(p, 1, 14, 7, kRed);
-        Picture(p, 5, 10, true, true, kBlue);
+        Wedge(p, true, false, kInk, kInk);
+        for (int x = 0; x < 16; x += 2)
+            Px(p, x, 7, kRed), Px(p, x + 1, 8, kRed);
+        Wedge(p, true, true, kBlue, kBlue);
         break;
     case Glyph::FlipLeftRight:
-        Picture(p, 1, 5, false, false, kInk);
-        VLine(p, 7, 1, 14, kRed);
-        Picture(p, 10, 5, true, false, kBlue);
+        Wedge(p, false, false, kInk, kInk);
+        for (int y = 0; y < 16; y += 2)
+            Px(p, 7, y, kRed), Px(p, 8, y + 1, kRed);
+        Wedge(p, false, true, kBlue, kBlue);
         break;
     case Glyph::ReflectTopBottom:
-        Picture(p, 5, 1, false, true, kInk);
-        HLine(p, 1, 14, 7, kGreen);
-        HLine(p, 1, 14, 8, kGreen);
-        Picture(p, 5, 10, true, true, kGrey);
+        Wedge(p, true, false, kInk, kInk);
+        HLine(p, 0, 15, 7, kGreen);
+        HLine(p, 0, 15, 8, kGreen);
+        Wedge(p, true, true, kPaper, kGrey);
         break;
     case Glyph::ReflectLeftRight:
-        Picture(p, 1, 5, false, false, kInk);
-        VLine(p, 7, 1, 14, kGreen);
-        VLine(p, 8, 1, 14, kGreen);
-        Picture(p, 10, 5, true, false, kGrey);
+        Wedge(p, false, false, kInk, kInk);
+        VLine(p, 7, 0, 15, kGreen);
+        VLine(p, 8, 0, 15, kGreen);
+        Wedge(p, false, true, kPaper, kGrey);
         break;
     case Glyph::MapPan:
         // four arrows out of the centre
@@ -238,16 +245,21 @@ void DrawGlyph(QPainter& p, Glyph g)
 
 QImage Disabled(const QImage& normal)
 {
-    // Grey shape with a white shadow below right, as disabled buttons look.
+    // The dark strokes in grey with a white shadow below right; light areas
+    // drop out, as on disabled buttons.
+    auto dark = [&normal](int x, int y) {
+        const QRgb c = normal.pixel(x, y);
+        return qAlpha(c) != 0 && qGray(c) < 190;
+    };
     QImage out(16, 16, QImage::Format_ARGB32);
     out.fill(Qt::transparent);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x)
-            if (qAlpha(normal.pixel(x, y)) && x + 1 < 16 && y + 1 < 16)
+    for (int y = 0; y < 15; ++y)
+        for (int x = 0; x < 15; ++x)
+            if (dark(x, y))
                 out.setPixel(x + 1, y + 1, qRgb(255, 255, 255));
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x)
-            if (qAlpha(normal.pixel(x, y)))
+            if (dark(x, y))
                 out.setPixel(x, y, qRgb(128, 128, 128));
     return out;
 }
