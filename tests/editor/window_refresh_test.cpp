@@ -3,6 +3,7 @@
 
 #include "window_fixture.h"
 
+#include "editor/FormAbout.h"
 #include "editor/palette_tables.h"
 
 using WindowRefresh = WindowTest;
@@ -240,7 +241,9 @@ TEST_F(WindowRefresh, ScreensForEyes)
     f.show();
     const std::string dir = ui::ExecutableDir();
     EXPECT_TRUE(f.grab().save(QString::fromStdString(dir + "/window_tiles.png")));
-    f.ShowPage(f.TabSheet_Map);
-    f.RefreshAllViews();
+    ui::sim::ClickTab(f.PageControl1, f.TabSheet_Map);
     EXPECT_TRUE(f.grab().save(QString::fromStdString(dir + "/window_map.png")));
+    TFormAboutBox about(&f);
+    about.show();
+    EXPECT_TRUE(about.grab().save(QString::fromStdString(dir + "/window_about.png")));
 }
