@@ -1,0 +1,122 @@
+// The main window's own drawing: TForm1::DrawMap (render, then the copy onto
+// the paint box) and a full Tiles page refresh (labels, enables, scroll
+// ranges and the three views), each beside a memset of the buffers filled,
+// in the same run. Runs the window offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+// Before any Qt header: Qt's "slots" keyword would break the history's field.
+#include "editor/Form1.h"
+#include "platform/application.h"
+
+namespace {
+
+ui::Application& App()
+{
+    static int argc = 1;
+    static char name[] = "bench_window";
+    static char* argv[] = {name, nullptr};
+    static std::unique_ptr<ui::Application> app;
+    if (!app) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+        app = std::make_unique<ui::Application>(argc, argv);
+    }
+    return *app;
+}
+
+// 256 tiles whose characters all carry pixels, hi-res and multi-colour cells mixed.
+void MakeBusyProject(Project& project, std::int32_t tileSize, std::int32_t mapWidth, std::int32_t mapHeight)
+{
+    AllocateProject(project, tileSize, 256, mapWidth, mapHeight, 0);
+    ResetProject(project, 1);
+    project.ramMode = RamPerCell;
+    std::uint32_t seed = 12345;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<std::uint8_t>(seed >> 16);
+    };
+    for (std::uint8_t& byte : project.charSet->data)
+        byte = next();
+    for (std::uint8_t& attrib : project.cellAttribs)
+        attrib = next();
+    for (std::size_t i = 0; i < project.map->cells.size(); ++i)
+        project.map->cells[i] = static_cast<std::uint8_t>(i * 7);
+}
+
+std::unique_ptr<TForm1> Window(std::int32_t tileSize, std::int32_t mapWidth, std::int32_t mapHeight)
+{
+    App();
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    MakeBusyProject(*CurrentProject, tileSize, mapWidth, mapHeight);
+    form->LayoutTileViews();
+    form->RefreshAllViews();
+    return form;
+}
+
+void BM_Form1DrawMap80x50(benchmark::State& state)
+{
+    auto form = Window(1, 80, 50);
+    form->Radio80x50->SetChecked(true);
+    for (auto _ : state)
+        form->DrawMap();
+}
+BENCHMARK(BM_Form1DrawMap80x50);
+
+void BM_Form1DrawMap40x25(benchmark::State& state)
+{
+    auto form = Window(1, 80, 50);
+    for (auto _ : state)
+        form->DrawMap();
+}
+BENCHMARK(BM_Form1DrawMap40x25);
+
+// The copy of MapBuffer onto the paint box alone.
+void BM_Form1CopyMapBufferToPaintBox(benchmark::State& state)
+{
+    auto form = Window(1, 80, 50);
+    for (auto _ : state)
+        form->PaintBox_Map->Draw(MapBuffer);
+}
+BENCHMARK(BM_Form1CopyMapBufferToPaintBox);
+
+void BM_Form1MemsetMapBuffer(benchmark::State& state)
+{
+    std::vector<std::uint32_t> buffer(640 * 400);
+    for (auto _ : state) {
+        std::memset(buffer.data(), static_cast<int>(state.iterations() & 0xFF), buffer.size() * 4);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Form1MemsetMapBuffer);
+
+void BM_Form1TilesPage256Tiles5x5(benchmark::State& state)
+{
+    auto form = Window(5, 40, 25);
+    for (auto _ : state)
+        form->UpdateTilesPage();
+}
+BENCHMARK(BM_Form1TilesPage256Tiles5x5);
+
+// What the Tiles page refresh fills at tile size 5: the tile editor (240
+// square), the tile set (240 square and its 120 square 1:1 image), the
+// character set (256 square and 128 square) and the 40 square tile image.
+void BM_Form1MemsetTilesPageBuffers(benchmark::State& state)
+{
+    std::vector<std::uint32_t> buffer(240 * 240 * 2 + 120 * 120 + 256 * 256 + 128 * 128 + 40 * 40);
+    for (auto _ : state) {
+        std::memset(buffer.data(), static_cast<int>(state.iterations() & 0xFF), buffer.size() * 4);
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_Form1MemsetTilesPageBuffers);
+
+}  // namespace
+
+BENCHMARK_MAIN();
