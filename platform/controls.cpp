@@ -162,6 +162,7 @@ int WidgetCursor(const QWidget* widget)
 
 Label::Label(QWidget* parent, const std::string& caption, bool bold) : Control<QLabel>(parent)
 {
+    setTextFormat(Qt::PlainText);
     setFont(bold ? BoldFont() : WindowFont());
     SetCaption(caption);
 }

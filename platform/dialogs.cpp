@@ -116,6 +116,7 @@ Answer QtUserInterface::MessageBox(const std::string& text, const std::string& c
 {
     QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(caption), QString::fromStdString(text),
                     QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     struct Choice {
         Answer answer;
         QMessageBox::StandardButton button;
@@ -163,7 +164,8 @@ bool RunQtFileDialog(FileDialog& dialog, QFileDialog::AcceptMode mode)
 {
     QFileDialog qd(QApplication::activeWindow(), QString::fromStdString(dialog.Title()));
     qd.setAcceptMode(mode);
-    qd.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // Any name may be given; a name that names no file is the reader's to refuse.
+    qd.setFileMode(QFileDialog::AnyFile);
     QFileDialog::Options options = QFileDialog::DontUseNativeDialog;
     if (mode == QFileDialog::AcceptSave && !dialog.OverwritePrompt())
         options |= QFileDialog::DontConfirmOverwrite;

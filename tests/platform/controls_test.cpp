@@ -243,6 +243,8 @@ const Case kCases[] = {
          auto* label = ui::Create<ui::Label>(host, "Tile count", true);
          EXPECT_TRUE(label->font().bold());
          EXPECT_GT(label->Width(), 20) << "sizes itself";
+         label->SetCaption("RAM colour <b>x</b>");
+         EXPECT_EQ(label->textFormat(), Qt::PlainText) << "captions are shown as written";
          label->SetFontColour(0xFF0000);
          EXPECT_EQ(label->FontColour(), 0xFF0000u);
          auto* panel = ui::Create<ui::Panel>(host, 0x00FF00);
