@@ -9,7 +9,8 @@
 #include <cstring>
 #include <memory>
 
-// Before any Qt header: Qt's "slots" keyword would break the history's field.
+#include <QApplication>
+
 #include "editor/Form1.h"
 #include "platform/application.h"
 

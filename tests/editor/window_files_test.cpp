@@ -119,7 +119,13 @@ protected:
         version9[1] = 'B';
         version9[2] = 'K';
         version9[3] = 9;
+        const std::string fifo = Path("fifo.zbk");
+        EXPECT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        const std::string folder = Path("folder.zbk");
+        fs::create_directories(folder);
         return {
+            {fifo, nullptr},
+            {folder, nullptr},
             {WriteBytes("text.txt", std::vector<std::uint8_t>(200, 'a')), "Unsupported file type."},
             {WriteBytes("long.zbk", longer), "Incorrect file length."},
             {WriteBytes("v9.zbk", version9), "Unsupported file version."},
