@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QUrl>
+#include <QWindow>
 
 #include <memory>
 #include <stdexcept>
@@ -107,6 +108,21 @@ TEST_F(App, HintOfTheControlUnderTheMouseShowsInTheStatusBarAlsoWhenDisabled)
         ui::sim::Move(s.over, 2, 2);
         EXPECT_EQ(bar->SimpleText(), s.shown);
     }
+    // Through the window, as the system delivers moves: the window picks the
+    // widget under the mouse, a disabled one too.
+    form.show();
+    QApplication::processEvents();
+    ASSERT_NE(form.windowHandle(), nullptr);
+    auto moveInWindow = [&](QWidget* over) {
+        const QPoint at = over->mapTo(&form, QPoint(3, 3));
+        QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(form.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(form.windowHandle(), &e);
+    };
+    moveInWindow(disabled);
+    EXPECT_EQ(bar->SimpleText(), "Paste");
+    moveInWindow(radio);
+    EXPECT_EQ(bar->SimpleText(), "Select \"Global\" RAM colouring");
     // A view's own text stays while the hint does not change.
     ui::sim::Move(radio, 2, 2);
     bar->SetSimpleText("(X : 1, Y : 2)");
@@ -189,6 +205,41 @@ TEST_F(Exceptions, AChangeFromCodeHandsTheHandlersExceptionBackToTheCode)
     script().ExpectMessage("from the handler", "Mozaro");
     ui::sim::Click(chk);
     EXPECT_FALSE(chk->Checked());
+}
+
+}  // namespace
+
+namespace {
+
+class Capture : public ui::UiTest {};
+
+TEST_F(Capture, APaintBoxKeepsTheMouseWhileAButtonIsHeld)
+{
+    ui::MainForm form(300, 200);
+    auto* box = ui::Create<ui::PaintBox>(form.Client());
+    box->SetBounds(10, 10, 50, 50);
+    form.show();
+    QApplication::processEvents();
+    std::string log;
+    box->OnMouseDown = [&](ui::MouseButton, ui::ShiftState, int x, int y) {
+        log += "D" + std::to_string(x) + "," + std::to_string(y) + " ";
+    };
+    box->OnMouseMove = [&](ui::ShiftState s, int x, int y) {
+        log += std::string("M") + (s.left ? "L" : "") + std::to_string(x) + "," + std::to_string(y) + " ";
+    };
+    box->OnMouseUp = [&](ui::MouseButton, ui::ShiftState, int x, int y) {
+        log += "U" + std::to_string(x) + "," + std::to_string(y);
+    };
+    auto send = [&](QEvent::Type type, QPoint inBox, Qt::MouseButton button, Qt::MouseButtons held) {
+        const QPoint at = box->mapTo(&form, inBox);
+        QMouseEvent e(type, QPointF(at), QPointF(form.mapToGlobal(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(form.windowHandle(), &e);
+    };
+    send(QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, {200, -5}, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {200, -5}, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseMove, {20, 20}, Qt::NoButton, Qt::NoButton);  // hover
+    EXPECT_EQ(log, "D5,6 ML200,-5 U200,-5M20,20 ");
 }
 
 }  // namespace
