@@ -247,3 +247,45 @@ TEST_F(WindowRefresh, ScreensForEyes)
     about.show();
     EXPECT_TRUE(about.grab().save(QString::fromStdString(dir + "/window_about.png")));
 }
+
+TEST_F(WindowRefresh, PenPressesOnRadiosAndSwatches)
+{
+    TForm1& f = form();
+    ui::sim::Press(f.Panel_PenMC1, 5, 5, ui::MouseButton::Right);
+    EXPECT_EQ(project().curPen, PenMultiColour1);
+    EXPECT_TRUE(f.Radio_PenMC1->Checked());
+    EXPECT_TRUE(f.Mnu_PenMC1->Checked());
+    ui::sim::Press(f.Radio_PenTransp, 5, 5);
+    EXPECT_EQ(project().curPen, PenTransparent);
+    EXPECT_TRUE(f.Mnu_PenTransp->Checked());
+
+    // A pen brings the colour picker back after the cell selector hid it.
+    f.Radio_CellSelector->SetChecked(true);
+    f.Img_Palette->SetVisible(false);
+    ui::sim::Press(f.Panel_PenRam, 5, 5);
+    EXPECT_EQ(project().curPen, PenRamColour);
+    EXPECT_TRUE(f.Radio_PenRam->Checked());
+    EXPECT_FALSE(f.Radio_CellSelector->Checked());
+    EXPECT_TRUE(f.Img_Palette->Visible());
+
+    // Unavailable multi-colour pens ignore presses.
+    project().ramColour = 3;
+    f.UpdateTilesPage();
+    ui::sim::Press(f.Panel_PenMC2, 5, 5);
+    ui::sim::Press(f.Radio_PenMC2, 5, 5);
+    EXPECT_EQ(project().curPen, PenRamColour);
+    EXPECT_TRUE(f.Radio_PenRam->Checked());
+}
+
+TEST_F(WindowRefresh, HintsOfTheControlsShowInTheStatusBar)
+{
+    TForm1& f = form();
+    ui::App()->SetHintStatusBar(f.StatusBar1);
+    ui::App()->TrackHintAt(f.Chk_Multicolour);
+    EXPECT_EQ(f.StatusBar1->SimpleText(), "Toggle Multi-colour mode - This setting affects ALL tiles.");
+    ui::App()->TrackHintAt(f.Radio_CellColour);  // disabled
+    EXPECT_EQ(f.StatusBar1->SimpleText(),
+              "Select 'Cell Colour' marker - Use this to set the RAM colours of the cells in the tile.");
+    ui::App()->TrackHintAt(f.Btn_Undo);
+    EXPECT_EQ(f.StatusBar1->SimpleText(), "Undo");
+}
