@@ -200,16 +200,28 @@ void ReadSectionsV1(Project& p, const Layout& l, SectionReader& in)
     ReadMap(p, l, in.Take(l.width * l.height));
 }
 
+std::size_t HeldChars(const CharSet& cs)
+{
+    return cs.count > 0 ? std::min<std::size_t>(cs.count, cs.data.size() / CharBytes) : 0;
+}
+
 // Version 2 kept a cell's colour and material in its character, nibbles
-// swapped; they move into the cells once every cell has a character.
+// swapped; they move into the cells once every cell has a character. A cell
+// that names no character of the file has no attribute to take and keeps its
+// own, also after the expansion has given it a blank character.
 void ConvertVersion2(Project& p)
 {
+    const std::size_t fileChars = HeldChars(*p.charSet);
+    std::vector<bool> named(std::min(p.cellAttribs.size(), p.cellChars.size()));
+    for (std::size_t k = 0; k < named.size(); ++k)
+        named[k] = p.cellChars[k] < fileChars;
     if (IsCharSetCompressed(p))
         ExpandCharSet(p);
     const CharSet& cs = *p.charSet;  // the expansion replaces the record
-    const std::size_t chars = cs.count > 0 ? std::min<std::size_t>(cs.count, cs.data.size() / CharBytes) : 0;
-    const std::size_t cells = std::min(p.cellAttribs.size(), chars);
+    const std::size_t cells = std::min(named.size(), HeldChars(cs));
     for (std::size_t k = 0; k < cells; ++k) {
+        if (!named[k])
+            continue;
         const std::uint8_t a = cs.data[k * CharBytes + 8];
         p.cellAttribs[k] = static_cast<std::uint8_t>((a << 4) | (a >> 4));
     }

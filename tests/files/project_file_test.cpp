@@ -272,6 +272,27 @@ TEST(ProjectFile, Version2CellsPastTheSetKeepTheirAttribute)
     EXPECT_EQ(p.cellAttribs[3], 13);
 }
 
+TEST(ProjectFile, Version2CellNamingNoCharacterKeepsItsAttributeThroughTheExpansion)
+{
+    // One 2 x 2 tile over 3 characters; cell 1 names character 7, which the file lacks.
+    std::vector<std::uint8_t> bytes = {'Z', 'B', 'K', 2, 0, 0, 0, 0, 0, 1, 1, 0, 1, 0, 2, 0, 0, 2, 0, 0};
+    bytes.insert(bytes.end(), {0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x3D});
+    bytes.insert(bytes.end(), {0x20, 0x21, 0x22, 0x23, 0x24, 0x25, 0x26, 0x27, 0x5A});
+    bytes.insert(bytes.end(), {0x30, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0xC4});
+    bytes.insert(bytes.end(), {2, 0, 7, 0, 0, 0, 2, 0});  // index section
+    bytes.push_back(0);                                    // the 1 x 1 map
+    ASSERT_EQ(bytes.size(), 56u);
+    Project p;
+    MakeBusyProject(p);
+    ASSERT_EQ(LoadProjectFromBytes(p, bytes.data(), bytes.size(), 2), LoadOk);
+    ASSERT_EQ(p.charSet->count, 4);
+    EXPECT_EQ(p.cellChars, (std::vector<std::uint32_t>{0, 1, 2, 3}));
+    EXPECT_EQ(p.cellAttribs, (std::vector<std::uint8_t>{0x4C, 13, 0xD3, 0x4C}));
+    EXPECT_EQ(p.charSet->data[8], 0xC4);
+    EXPECT_EQ(p.charSet->data[9 + 8], 0);  // the blank character the expansion gave cell 1
+    EXPECT_EQ(p.charSet->data[18], 0x10);
+}
+
 TEST(ProjectFile, Version2AttributeNibblesAreExchanged)
 {
     FileSpec f{2, 1, 1, 1, 0, 0, true, 2, 1, {0, 0, 0, 0}};
