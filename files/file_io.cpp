@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <random>
 #include <system_error>
 
@@ -26,12 +27,36 @@ bool IsRegularFile(const std::string& path)
     return !ec && fs::is_regular_file(status);
 }
 
+// A short name, so that a target whose name is near the length limit can
+// still be saved.
 std::string TemporaryNameBeside(const fs::path& target)
 {
     std::random_device rd;
-    fs::path temp = target;
-    temp += ".tmp" + std::to_string(rd()) + std::to_string(rd());
-    return temp.string();
+    return (target.parent_path() / (".mozaro-" + std::to_string(rd()) + std::to_string(rd()) + ".tmp")).string();
+}
+
+// The file a save replaces. A link is followed, so the link stays and the file
+// it names is updated; a dangling link, anything but a regular file, and an
+// existing file that cannot be opened for writing are refused.
+std::optional<fs::path> ReplaceableTarget(const fs::path& path, fs::file_status& existing)
+{
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::is_symlink(fs::symlink_status(target, ec))) {
+        target = fs::canonical(target, ec);
+        if (ec)
+            return std::nullopt;
+    }
+    existing = fs::status(target, ec);
+    if (!fs::exists(existing))
+        return target;
+    if (!fs::is_regular_file(existing))
+        return std::nullopt;
+    std::FILE* probe = std::fopen(target.c_str(), "ab");  // writes nothing
+    if (!probe)
+        return std::nullopt;
+    std::fclose(probe);
+    return target;
 }
 
 }  // namespace
@@ -97,14 +122,17 @@ bool WriteFileReplacing(const std::string& path, const std::uint8_t* data, std::
     if (path.empty())
         return false;
     std::error_code ec;
-    const fs::path target(path);
-    const auto status = fs::status(target, ec);
-    if (fs::exists(status) && !fs::is_regular_file(status))
+    fs::file_status existing;
+    const std::optional<fs::path> resolved = ReplaceableTarget(fs::path(path), existing);
+    if (!resolved)
         return false;
+    const fs::path& target = *resolved;
     const std::string temp = TemporaryNameBeside(target);
     std::FILE* file = std::fopen(temp.c_str(), "wbx");
     if (!file)
         return false;
+    if (fs::exists(existing))
+        fs::permissions(temp, existing.permissions(), ec);  // the replaced file's rights stay
     bool ok = (size == 0 || std::fwrite(data, 1, size, file) == size) && std::fflush(file) == 0;
     ok = (std::fclose(file) == 0) && ok;
     if (ok) {

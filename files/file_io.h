@@ -36,7 +36,9 @@ FileHead ReadRegularFileHead(const std::string& path, std::size_t maxHead);
 // Writes to a temporary file in the target's folder, checks every write and
 // the close, then renames it over the target. On failure the temporary file
 // is removed and an existing target is untouched. A target that exists but is
-// not a regular file is refused.
+// not a regular file, or cannot be opened for writing, is refused; a link is
+// followed, so it stays a link and the file it names is replaced, keeping
+// that file's permissions.
 bool WriteFileReplacing(const std::string& path, const std::uint8_t* data, std::size_t size);
 bool WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes);
 

@@ -84,6 +84,53 @@ TEST(WriteFileReplacing, FailsWithoutHarmWhereItCannotWrite)
     EXPECT_EQ(dir.Entries(), 0);
 }
 
+TEST(WriteFileReplacing, SavesThroughALinkAndKeepsPermissions)
+{
+    TempDir dir;
+    WriteBytes(dir.File("real"), {9, 9, 9});
+    fs::permissions(dir.File("real"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("real", dir.File("link"));
+    ASSERT_TRUE(WriteFileReplacing(dir.File("link"), std::vector<std::uint8_t>{4, 5}));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.File("link"))));
+    EXPECT_EQ(ReadBytes(dir.File("real")), (std::vector<std::uint8_t>{4, 5}));
+    EXPECT_EQ(fs::status(dir.File("real")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(dir.Entries(), 2);
+
+    // A link to nothing, or to something that is no regular file, is left alone.
+    fs::create_symlink("nowhere", dir.File("dangling"));
+    ASSERT_EQ(::mkfifo(dir.File("fifo").c_str(), 0600), 0);
+    fs::create_symlink("fifo", dir.File("tofifo"));
+    fs::create_symlink("/dev/full", dir.File("todevice"));
+    for (const char* name : {"dangling", "tofifo", "todevice"}) {
+        EXPECT_FALSE(WriteFileReplacing(dir.File(name), std::vector<std::uint8_t>{1})) << name;
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir.File(name)))) << name;
+    }
+    EXPECT_FALSE(fs::exists(dir.File("nowhere")));
+    EXPECT_EQ(dir.Entries(), 6);
+}
+
+TEST(WriteFileReplacing, SavesANameNearTheLengthLimit)
+{
+    TempDir dir;
+    const std::string name(250, 'n');
+    ASSERT_TRUE(WriteFileReplacing(dir.File(name.c_str()), std::vector<std::uint8_t>{7}));
+    EXPECT_EQ(ReadBytes(dir.File(name.c_str())), (std::vector<std::uint8_t>{7}));
+    EXPECT_EQ(dir.Entries(), 1);
+}
+
+TEST(WriteFileReplacing, LeavesAFileItMayNotWriteAlone)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    TempDir dir;
+    WriteBytes(dir.File("readonly"), {3, 3});
+    fs::permissions(dir.File("readonly"), fs::perms::owner_read);
+    EXPECT_FALSE(WriteFileReplacing(dir.File("readonly"), std::vector<std::uint8_t>{1}));
+    EXPECT_EQ(ReadBytes(dir.File("readonly")), (std::vector<std::uint8_t>{3, 3}));
+    EXPECT_EQ(dir.Entries(), 1);
+}
+
 TEST(LittleEndian, RoundTrips)
 {
     std::vector<std::uint8_t> out;
