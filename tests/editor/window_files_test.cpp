@@ -280,3 +280,12 @@ TEST_F(WindowFiles, DropsAreIgnoredWhileAModalDialogIsOpen)
     form().DeliverDrop({path});
     ExpectLoaded(path);
 }
+
+TEST_F(WindowFiles, PerTileRadioRunsOnlyWhenTheModeChanges)
+{
+    const std::string path = WriteProject("level1.zbk");  // RAM colour 13, tile 0 colour 9
+    form().WMDropFiles({path});
+    EXPECT_EQ(project().ramColour, 9);
+    form().WMDropFiles({path});
+    EXPECT_EQ(project().ramColour, 13);  // the file's own, the radio was already selected
+}

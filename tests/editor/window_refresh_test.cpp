@@ -98,6 +98,9 @@ TEST_F(WindowRefresh, CommandsOfferedByPageToolAndClipboard)
     PushCharHistory(CharUndo, project());
     f.RefreshAllViews();
     EXPECT_FALSE(f.Mnu_Undo->Enabled());
+    f.Mnu_Pepto->Click();
+    EXPECT_FALSE(f.Mnu_Undo->Enabled());
+    EXPECT_FALSE(f.Btn_Undo->Enabled());
     ui::sim::ClickTab(f.PageControl1, f.TabSheet_Tiles);
     EXPECT_TRUE(f.Mnu_Undo->Enabled());
     EXPECT_TRUE(f.Btn_Undo->Enabled());
