@@ -96,6 +96,9 @@ template <class Base>
 class Control : public Base {
 public:
     using Base::Base;
+    // The handlers are gone once the control's own part is destroyed; the Qt
+    // base may still emit while it takes its children down.
+    ~Control() override { QObject::disconnect(this, nullptr, nullptr, nullptr); }
 
     void SetBounds(int left, int top, int width, int height) { this->setGeometry(left, top, width, height); }
     int Left() const { return this->x(); }

@@ -112,6 +112,13 @@ const Case kCases[] = {
          ui::sim::Wheel(pages->tabBar(), -1);
          EXPECT_EQ(pages->ActivePage(), map) << "the wheel changes no page";
          EXPECT_EQ(pages->Page(0)->Caption(), "Map");
+         auto* doomed = ui::Create<ui::PageControl>(host);
+         doomed->AddPage("a");
+         doomed->AddPage("b");
+         int late = 0;
+         doomed->OnChange = [&] { ++late; };
+         delete doomed;  // taking the pages down runs no handler
+         EXPECT_EQ(late, 0);
          EXPECT_EQ(map->Name(), "TabSheet_Map");
      }},
     {"scroll bar clamps and runs OnChange only on a real change",
