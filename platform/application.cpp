@@ -126,6 +126,8 @@ int RunGuarded(const std::function<int()>& body)
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     theApp = this;
+    // The name only: a display name would be appended to every window title.
+    setApplicationName(QString::fromStdString(AppTitle()));
     ApplyLook(*this);
 }
 

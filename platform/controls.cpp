@@ -485,8 +485,8 @@ void UpDown::Step(int delta)
 {
     if (!isEnabled())
         return;
-    const int from = Position();
-    position_ = std::clamp(from + delta, min_, max_);
+    const long long to = static_cast<long long>(Position()) + delta;
+    position_ = static_cast<int>(std::clamp<long long>(to, min_, max_));
     ShowPosition();
     Guarded(OnClick);
 }
