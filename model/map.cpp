@@ -132,7 +132,8 @@ void FloodFillMap(Project& project, std::int32_t x, std::int32_t y, std::int32_t
 {
     if (!project.map || newTile == oldTile || newTile < 0 || newTile >= project.tileCount || newTile > 255)
         return;
-    if (GetMapCell(project, x, y) != oldTile)
+    // A position outside the map reads as -1, which must not match an old tile of -1.
+    if (!InMap(*project.map, x, y) || GetMapCell(project, x, y) != oldTile)
         return;
     TileMap& map = *project.map;
     const std::size_t w = Width(map), h = Height(map);

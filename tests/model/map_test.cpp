@@ -259,6 +259,19 @@ TEST(FloodFillMap, StopsAtOtherTilesAndDiagonals)
     EXPECT_EQ(p.map->cells, before);
 }
 
+TEST(FloodFillMap, OutsideTheMapWithOldMinusOneDoesNothing)
+{
+    // A position outside the map reads as -1; an old tile of -1 must not
+    // make it a region to fill.
+    Project p = MapProject(5, 5, 8);
+    Number(p);
+    const std::vector<std::uint8_t> before = p.map->cells;
+    const std::pair<std::int32_t, std::int32_t> outside[] = {{-1, 0}, {5, 0}, {0, -1}, {0, 5}, {-1, -1}};
+    for (auto [x, y] : outside)
+        FloodFillMap(p, x, y, -1, 3);
+    EXPECT_EQ(p.map->cells, before);
+}
+
 TEST(FloodFillMap, MatchesAReferenceOnRandomMaps)
 {
     std::mt19937 random(7);
