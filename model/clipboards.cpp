@@ -184,7 +184,9 @@ void PasteTiles(Project& project, std::int32_t first, const TileClip& clip)
 {
     if (!HoldsTiles(clip) || !IsTileInRange(project, first) || clip.tileSize != project.tileSize)
         return;
-    const auto n = static_cast<std::size_t>(std::min(clip.count, project.tileCount - first));
+    // Tiles are numbered below 256 (one tile colour each), whatever tileCount claims.
+    const std::int32_t room = std::min(project.tileCount, static_cast<std::int32_t>(TileColourCount)) - first;
+    const auto n = static_cast<std::size_t>(std::min(clip.count, room));
     const std::size_t per = CellsPerTile(project);
     const std::size_t begin = static_cast<std::size_t>(first) * per;
     const std::size_t cells = n * per;

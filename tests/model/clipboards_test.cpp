@@ -233,6 +233,27 @@ TEST(TileClipboard, PasteDropsTilesPastTheEndAndNeedsTheSameTileSize)
     EXPECT_EQ(small.cellAttribs, std::vector<std::uint8_t>(128, 13));
 }
 
+TEST(TileClipboard, PasteNeverWritesPastTheTileColourTable)
+{
+    // A tile count above 256 breaks the record's rules; the 256 tile colours
+    // and the fields after them must still stay untouched past tile 255.
+    Project p = MakeTiles(1, 300);
+    Scribble(p);
+    p.bgColour = 11;
+    p.mc1Colour = 0;
+    TileClip clip;
+    CopyTiles(p, 240, 249, clip, 0);
+    ASSERT_EQ(clip.count, 10);
+    PasteTiles(p, 250, clip);
+    for (std::size_t t = 250; t < 256; ++t)
+        EXPECT_EQ(p.tileColours[t], clip.tileColours[t - 250]) << t;
+    EXPECT_EQ(p.bgColour, 11);
+    EXPECT_EQ(p.mc1Colour, 0);
+    // Tiles from 256 on are no tiles of the set: their cells stay as they were.
+    for (std::size_t k = 256; k < 260; ++k)
+        EXPECT_EQ(p.cellAttribs[k], static_cast<std::uint8_t>(k * 3 + 2)) << k;
+}
+
 TEST(TileClipboard, SwapTilesFollowsTheMap)
 {
     Project p = MakeTiles(3, 8);
