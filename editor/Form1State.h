@@ -11,11 +11,7 @@
 #include "editor/palette_tables.h"
 #include "files/palette_file.h"
 #include "model/clipboards.h"
-// Qt defines "slots" as a keyword macro; the history has a field of that name.
-#pragma push_macro("slots")
-#undef slots
 #include "model/history.h"
-#pragma pop_macro("slots")
 #include "model/map.h"
 #include "model/project.h"
 #include "platform/image.h"

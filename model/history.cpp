@@ -45,7 +45,7 @@ void RestoreBytes(const SharedBytes& bytes, std::uint8_t* target, std::size_t li
 template <typename Snapshot>
 void ClearRing(HistoryRing<Snapshot>& history)
 {
-    for (Snapshot& slot : history.slots)
+    for (Snapshot& slot : history.snapshots)
         slot = Snapshot{};
     history.position = 0;
     history.top = 0;
@@ -63,9 +63,9 @@ template <typename Snapshot>
 const Snapshot* CurrentSnapshot(const HistoryRing<Snapshot>& history)
 {
     const std::int32_t position = SafePosition(history);
-    if (position == 0 || !history.slots[static_cast<std::size_t>(position - 1)].present)
+    if (position == 0 || !history.snapshots[static_cast<std::size_t>(position - 1)].present)
         return nullptr;
-    return &history.slots[static_cast<std::size_t>(position - 1)];
+    return &history.snapshots[static_cast<std::size_t>(position - 1)];
 }
 
 // Stores the built snapshot after the current one; drops the oldest past
@@ -74,17 +74,17 @@ template <typename Snapshot>
 void CommitPush(HistoryRing<Snapshot>& history, Snapshot&& snapshot)
 {
     std::int32_t position = SafePosition(history);
-    history.slots[static_cast<std::size_t>(position)] = std::move(snapshot);
+    history.snapshots[static_cast<std::size_t>(position)] = std::move(snapshot);
     ++position;
     if (position > HistoryMaxSnapshots) {
-        std::rotate(history.slots.begin(), history.slots.begin() + 1, history.slots.end());
-        history.slots.back() = Snapshot{};
+        std::rotate(history.snapshots.begin(), history.snapshots.begin() + 1, history.snapshots.end());
+        history.snapshots.back() = Snapshot{};
         position = HistoryMaxSnapshots;
     }
     history.position = position;
     history.top = position;
-    for (std::size_t i = static_cast<std::size_t>(position); i < history.slots.size(); ++i)
-        history.slots[i] = Snapshot{};
+    for (std::size_t i = static_cast<std::size_t>(position); i < history.snapshots.size(); ++i)
+        history.snapshots[i] = Snapshot{};
 }
 
 // The slot that Undo restores, or nullptr when there is nothing to undo.
@@ -93,7 +93,7 @@ const Snapshot* UndoSlot(const HistoryRing<Snapshot>& history)
 {
     if (!CanUndo(history.position) || history.position > HistoryMaxSnapshots)
         return nullptr;
-    return &history.slots[static_cast<std::size_t>(history.position - 2)];
+    return &history.snapshots[static_cast<std::size_t>(history.position - 2)];
 }
 
 template <typename Snapshot>
@@ -101,7 +101,7 @@ const Snapshot* RedoSlot(const HistoryRing<Snapshot>& history)
 {
     if (!CanRedo(history.position, history.top) || history.position < 0 || history.position >= HistorySlotCount)
         return nullptr;
-    return &history.slots[static_cast<std::size_t>(history.position)];
+    return &history.snapshots[static_cast<std::size_t>(history.position)];
 }
 
 void RestoreChars(const CharSnapshot& snapshot, Project& project)
@@ -231,7 +231,7 @@ std::size_t HistoryHeldBytes(const CharHistory& history)
 {
     std::unordered_set<const HistoryChunk*> seen;
     std::size_t total = 0;
-    for (const CharSnapshot& slot : history.slots) {
+    for (const CharSnapshot& slot : history.snapshots) {
         AddChunks(slot.chars, seen, total);
         AddChunks(slot.cellAttribs, seen, total);
         AddChunks(slot.tileColours, seen, total);
@@ -243,7 +243,7 @@ std::size_t HistoryHeldBytes(const MapHistory& history)
 {
     std::unordered_set<const HistoryChunk*> seen;
     std::size_t total = 0;
-    for (const MapSnapshot& slot : history.slots)
+    for (const MapSnapshot& slot : history.snapshots)
         AddChunks(slot.cells, seen, total);
     return total;
 }

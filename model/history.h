@@ -41,7 +41,7 @@ struct MapSnapshot {
 
 template <typename Snapshot>
 struct HistoryRing {
-    std::array<Snapshot, HistorySlotCount> slots{};
+    std::array<Snapshot, HistorySlotCount> snapshots{};
     std::int32_t position = 0;  // the current state is slot position - 1
     std::int32_t top = 0;       // slots position .. top - 1 can be redone
 };
