@@ -69,6 +69,8 @@ std::vector<PaletteCase> Cases()
         {"seven digits drop the palette", "\"bad\" #1234567 " + Colours(1, 15) + Palette("good", 7), 1, {"good"},
          {7}},
         {"text between name and colours is skipped", "\"n\" \"ignored\" junk " + Colours(9, 16), 1, {"n"}, {9}},
+        {"a short palette takes the next one's first colour and that one is lost",
+         "\"A\" " + Colours(1, 15) + Palette("B", 16) + Palette("C", 3), 2, {"A", "C"}, {1, 3}},
         {"unclosed name", Palette("ok", 1) + "\"never closed", 1, {"ok"}, {1}},
     };
 }
