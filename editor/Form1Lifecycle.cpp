@@ -45,7 +45,7 @@ TForm1::TForm1(QWidget* owner) : ui::MainForm(894, 637)
     // the images without size draws nothing.
     ApplyPalette(PeptoPalette);
 
-    PaletteCount = LoadPaletteFile(PaletteFileName, Palettes.data(), PaletteCapacity);
+    PaletteCount = LoadPalettes(ui::ExecutableDir(), Palettes.data(), PaletteCapacity);
     AddPaletteItems(PaletteCount);
 
     ClearCharHistory(CharUndo);
