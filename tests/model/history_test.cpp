@@ -221,6 +221,6 @@ TEST(MapHistory, SharesUnchangedChunksAndReleasesUnreachableSlots)
         PushMapHistory(*history, map);
     EXPECT_LE(HistoryHeldBytes(*history), before);
     EXPECT_EQ(history->top, 56);
-    for (std::size_t i = 56; i < history->slots.size(); ++i)
-        EXPECT_FALSE(history->slots[i].present) << i;
+    for (std::size_t i = 56; i < history->snapshots.size(); ++i)
+        EXPECT_FALSE(history->snapshots[i].present) << i;
 }
