@@ -70,6 +70,20 @@ void DrawMap(Image& mapSmallImage, Image& mapBuffer, const Project& project, con
     const TileRenderer renderer(project, tables);
     const std::int64_t selLeft = std::min(options.selX1, options.selX2) - std::int64_t{options.scrollX};
     const std::int64_t selRight = std::max(options.selX1, options.selX2) - std::int64_t{options.scrollX};
+    const int scale = options.wide ? 1 : 2;
+    const int step = scale * px;
+    // Finishes target rows [from, to): doubled into mapBuffer in the 40 x 25
+    // view, then the grid. Done band by band while the rows are in cache.
+    // In the 80 x 50 view the strips draw the grid's columns themselves;
+    // columnsFrom is where finish has to take over.
+    const bool stripColumns = options.wide && options.showGrid;
+    const auto finish = [&](int from, int to, int columnsFrom) {
+        if (!options.wide)
+            mapBuffer.EnlargeRowsFrom(mapSmallImage, from, to - from, 0, 0, 2);
+        if (options.showGrid)
+            DrawGridPart(mapBuffer, columnsFrom, from * scale, to * scale, step, step, step, step, MissingGrey);
+    };
+    finish(0, static_cast<int>(r0) * px, 0);
     for (std::int64_t r = r0; r < r1; ++r) {
         const std::int64_t y = options.scrollY + r;
         const int dy = static_cast<int>(r) * px;
@@ -84,17 +98,14 @@ void DrawMap(Image& mapSmallImage, Image& mapBuffer, const Project& project, con
         const std::int64_t brightTo = rowSelected ? selRight - c0 : 0;
         if (count > 0)
             renderer.TileStrip(target, static_cast<int>(c0) * px, dy, map.cells.data() + from, count, brightFrom,
-                               brightTo);
+                               brightTo, stripColumns);
         if (count < wanted)
             target.FillRect(static_cast<int>(c0 + static_cast<std::int64_t>(count)) * px, dy,
                             static_cast<int>(wanted - count) * px, px, MissingGrey);
+        const int stripEnd = static_cast<int>(c0 + static_cast<std::int64_t>(count)) * px;
+        finish(dy, dy + px, stripColumns && count > 0 && c0 == 0 ? stripEnd : 0);
     }
-    if (!options.wide)
-        mapBuffer.EnlargeFrom(mapSmallImage, 0, 0, 2);
-    if (options.showGrid) {
-        const int step = options.wide ? px : 2 * px;
-        DrawGrid(mapBuffer, step, step, step, step, MissingGrey);
-    }
+    finish(static_cast<int>(r1) * px, target.Height(), 0);
 }
 
 void DrawTilePalette(Image& tilePaletteBuffer, const Project& project, const PaletteTables& tables,

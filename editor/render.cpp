@@ -147,8 +147,8 @@ TileRenderer::TileRenderer(const Project& project, const PaletteTables& tables) 
 }
 
 // Writes the 8 x 8 pixels at topLeft, rows `stride` pixels apart.
-MOZARO_ALWAYS_INLINE inline void TileRenderer::Write(Rgb* topLeft, std::size_t stride, std::int64_t character, std::int32_t colour,
-                                RenderKind kind) const
+MOZARO_ALWAYS_INLINE inline void TileRenderer::Write(Rgb* topLeft, std::size_t stride, std::int64_t character,
+                                                     std::int32_t colour, RenderKind kind, bool leftLine) const
 {
     if (colour < 0 || colour > 15 || character < 0 || character >= charCount_) {
         for (int y = 0; y < CharPixels; ++y, topLeft += stride)
@@ -157,25 +157,35 @@ MOZARO_ALWAYS_INLINE inline void TileRenderer::Write(Rgb* topLeft, std::size_t s
     }
     const Pens& pens = pens_[static_cast<unsigned>(kind) < 5 ? kind : RenderNormal];
     const std::uint8_t* bytes = charData_ + static_cast<std::size_t>(character) * CharBytes;
-    if (multicolour_ && (colour & 8) != 0) {
-        const Rgb p3 = (*pens.table)[static_cast<std::size_t>(colour & 7)];
+    const bool multi = multicolour_ && (colour & 8) != 0;
+    const Rgb p0 = pens.background;
 #if defined(__GNUC__)
-        // pen = p0 ^ (low & (p1 ^ p0)) ^ (high & (p2 ^ p0)) ^ (low & high & (p0 ^ p1 ^ p2 ^ p3))
-        // picks p0..p3 by the bit pair without branches, a whole row at once.
-        using Row8 = std::uint32_t __attribute__((vector_size(32)));
-        const Rgb p0 = pens.background;
-        const Row8 base = {p0, p0, p0, p0, p0, p0, p0, p0};
-        const Row8 d1 = Row8{} + (pens.mc1 ^ p0);
-        const Row8 d2 = Row8{} + (pens.mc2 ^ p0);
-        const Row8 d3 = Row8{} + (p0 ^ pens.mc1 ^ pens.mc2 ^ p3);
-        for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
-            Row8 low, high;
-            std::memcpy(&low, PairLowMasks.bits[bytes[y]], sizeof low);
-            std::memcpy(&high, PairHighMasks.bits[bytes[y]], sizeof high);
-            const Row8 row = base ^ (low & d1) ^ (high & d2) ^ (low & high & d3);
-            std::memcpy(topLeft, &row, sizeof row);
-        }
+    // One formula for both kinds of character, so mixed cells cost no
+    // mispredicted branches:
+    //   pixel = p0 ^ (low & d1) ^ (high & d2) ^ (low & high & d3)
+    // Hi-res: low = the bit, d1 = ink ^ p0, d2 = d3 = 0. Multi-colour: low and
+    // high are the bit pair's bits, d1 = p1 ^ p0, d2 = p2 ^ p0,
+    // d3 = p0 ^ p1 ^ p2 ^ p3, which picks p0..p3. A whole row at once.
+    using Row8 = std::uint32_t __attribute__((vector_size(32)));
+    const std::uint32_t m = 0u - static_cast<std::uint32_t>(multi);
+    const Rgb ink = (*pens.table)[static_cast<std::size_t>(multi ? (colour & 7) : colour)];
+    const Row8 base = Row8{} + p0;
+    const Row8 d1 = Row8{} + ((((pens.mc1 ^ p0) & m) | ((ink ^ p0) & ~m)));
+    const Row8 d2 = Row8{} + ((pens.mc2 ^ p0) & m);
+    const Row8 d3 = Row8{} + ((p0 ^ pens.mc1 ^ pens.mc2 ^ ink) & m);
+    const std::uint32_t(*lowBits)[CharPixels] = multi ? PairLowMasks.bits : HiresMasks.bits;
+    for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
+        Row8 low, high;
+        std::memcpy(&low, lowBits[bytes[y]], sizeof low);
+        std::memcpy(&high, PairHighMasks.bits[bytes[y]], sizeof high);
+        Row8 row = base ^ (low & d1) ^ (high & d2) ^ (low & high & d3);
+        if (leftLine)
+            row[0] = MissingGrey;
+        std::memcpy(topLeft, &row, sizeof row);
+    }
 #else
+    if (multi) {
+        const Rgb p3 = (*pens.table)[static_cast<std::size_t>(colour & 7)];
         const std::uint64_t pairs[4] = {pens.pairs[0], pens.pairs[1], pens.pairs[2], PairOf(p3)};
         for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
             const unsigned row = bytes[y];
@@ -183,29 +193,18 @@ MOZARO_ALWAYS_INLINE inline void TileRenderer::Write(Rgb* topLeft, std::size_t s
             StorePair(topLeft + 2, pairs[(row >> 4) & 3]);
             StorePair(topLeft + 4, pairs[(row >> 2) & 3]);
             StorePair(topLeft + 6, pairs[row & 3]);
+            if (leftLine)
+                topLeft[0] = MissingGrey;
         }
-#endif
         return;
     }
-    const Rgb background = pens.background;
-    const Rgb diff = (*pens.table)[static_cast<std::size_t>(colour)] ^ background;
-#if defined(__GNUC__)
-    // A whole row per operation where the processor has 256-bit vectors.
-    using Row8 = std::uint32_t __attribute__((vector_size(32)));
-    const Row8 backs = {background, background, background, background,
-                        background, background, background, background};
-    const Row8 diffs = {diff, diff, diff, diff, diff, diff, diff, diff};
-    for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
-        Row8 row;
-        std::memcpy(&row, HiresMasks.bits[bytes[y]], sizeof row);
-        row = backs ^ (diffs & row);
-        std::memcpy(topLeft, &row, sizeof row);
-    }
-#else
+    const Rgb diff = (*pens.table)[static_cast<std::size_t>(colour)] ^ p0;
     for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
         const std::uint32_t* mask = HiresMasks.bits[bytes[y]];
         for (int x = 0; x < CharPixels; ++x)
-            topLeft[x] = background ^ (diff & mask[x]);
+            topLeft[x] = p0 ^ (diff & mask[x]);
+        if (leftLine)
+            topLeft[0] = MissingGrey;
     }
 #endif
 }
@@ -271,7 +270,7 @@ void TileRenderer::Cells(Image& dst, int dx, int dy, std::int32_t tile, const Lo
 
 MOZARO_VECTOR_CLONES
 void TileRenderer::TileStrip(Image& dst, int dx, int dy, const std::uint8_t* numbers, std::size_t count,
-                             std::int64_t brightFrom, std::int64_t brightTo) const
+                             std::int64_t brightFrom, std::int64_t brightTo, bool gridColumns) const
 {
     const Project& project = project_;
     const std::int32_t s = project.tileSize;
@@ -280,36 +279,45 @@ void TileRenderer::TileStrip(Image& dst, int dx, int dy, const std::uint8_t* num
     const int px = CharPixels * s;
     const auto edge = static_cast<std::size_t>(s);
     const std::size_t cellsPerTile = edge * edge;
-    const bool fast = project.tileCount > 0 &&
-                      static_cast<std::size_t>(project.tileCount) * cellsPerTile <= project.cellChars.size() &&
+    const std::size_t tileCells = static_cast<std::size_t>(std::max(project.tileCount, 0)) * cellsPerTile;
+    const bool fast = project.tileCount > 0 && tileCells <= project.cellChars.size() &&
+                      (project.ramMode != RamPerCell || tileCells <= project.cellAttribs.size()) &&
                       dx >= 0 && dy >= 0 && dy <= dst.Height() - px &&
                       static_cast<std::int64_t>(dx) + static_cast<std::int64_t>(count) * px <= dst.Width();
     if (!fast) {
         for (std::size_t i = 0; i < count; ++i) {
             const bool bright = static_cast<std::int64_t>(i) >= brightFrom && static_cast<std::int64_t>(i) <= brightTo;
-            Tile(dst, dx + static_cast<int>(i) * px, dy, numbers[i], bright);
+            const int x = dx + static_cast<int>(i) * px;
+            Tile(dst, x, dy, numbers[i], bright);
+            if (gridColumns && x > 0)
+                dst.FillRect(x, dy, 1, px, MissingGrey);
         }
         return;
     }
     // Every tile of the set is complete and the strip lies inside: no checks per cell.
     const auto stride = static_cast<std::size_t>(dst.Width());
     const bool perCell = project.ramMode == RamPerCell;
-    Rgb* const top = dst.Row(dy) + dx;
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::int32_t tile = DisplayedTile(project, numbers[i]);
-        const bool bright = static_cast<std::int64_t>(i) >= brightFrom && static_cast<std::int64_t>(i) <= brightTo;
-        const RenderKind kind = bright ? RenderBright : RenderNormal;
-        const std::size_t first = static_cast<std::size_t>(tile) * cellsPerTile;
-        const std::int32_t tileColour = perCell ? 0 : CellRamColour(project, tile, first);
-        const std::uint32_t* chars = project.cellChars.data() + first;
-        Rgb* rowStart = top + i * static_cast<std::size_t>(px);
-        for (std::size_t y = 0; y < edge; ++y, rowStart += CharPixels * stride) {
+    const std::uint8_t* attribs = project.cellAttribs.data();
+    const std::uint32_t* allChars = project.cellChars.data();
+    const auto tileCount = static_cast<unsigned>(project.tileCount);
+    const auto renderTile = [&](Rgb* topLeft, std::size_t rowStride, unsigned tile, RenderKind kind, bool line) {
+        const std::size_t first = tile * cellsPerTile;
+        const std::int32_t tileColour =
+            perCell ? -1 : CellRamColour(project, static_cast<std::int32_t>(tile), first);
+        for (std::size_t y = 0; y < edge; ++y, topLeft += CharPixels * rowStride) {
             for (std::size_t x = 0; x < edge; ++x) {
-                const std::size_t k = y * edge + x;
-                const std::int32_t colour = perCell ? CellRamColour(project, tile, first + k) : tileColour;
-                Write(rowStart + x * CharPixels, stride, chars[k], colour, kind);
+                const std::size_t k = first + y * edge + x;
+                const std::int32_t colour = perCell ? (attribs[k] & 15) : tileColour;
+                Write(topLeft + x * CharPixels, rowStride, allChars[k], colour, kind, line && x == 0);
             }
         }
+    };
+    Rgb* const top = dst.Row(dy) + dx;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned tile = numbers[i] < tileCount ? numbers[i] : 0;
+        const bool bright = static_cast<std::int64_t>(i) >= brightFrom && static_cast<std::int64_t>(i) <= brightTo;
+        const bool line = gridColumns && (dx > 0 || i > 0);
+        renderTile(top + i * static_cast<std::size_t>(px), stride, tile, bright ? RenderBright : RenderNormal, line);
     }
 }
 
@@ -386,14 +394,29 @@ void RenderTileMaterials(Image& tileImage, const Project& project, const Palette
 
 void DrawGrid(Image& image, int firstX, int stepX, int firstY, int stepY, Rgb colour)
 {
+    DrawGridRows(image, 0, image.Height(), firstX, stepX, firstY, stepY, colour);
+}
+
+void DrawGridRows(Image& image, int yFrom, int yTo, int firstX, int stepX, int firstY, int stepY, Rgb colour)
+{
+    DrawGridPart(image, 0, yFrom, yTo, firstX, stepX, firstY, stepY, colour);
+}
+
+void DrawGridPart(Image& image, int xFrom, int yFrom, int yTo, int firstX, int stepX, int firstY, int stepY,
+                  Rgb colour)
+{
     const int w = image.Width();
-    const int h = image.Height();
-    if (image.Empty())
+    yFrom = std::max(yFrom, 0);
+    yTo = std::min(yTo, image.Height());
+    if (image.Empty() || yFrom >= yTo)
         return;
     if (stepX > 0) {
-        const long long x0 = firstX >= 0 ? firstX : firstX + ((-static_cast<long long>(firstX) + stepX - 1) / stepX) * stepX;
+        long long x0 = firstX;
+        const long long from = std::max(xFrom, 0);
+        if (x0 < from)
+            x0 += ((from - x0 + stepX - 1) / stepX) * stepX;
         if (x0 < w) {
-            for (int y = 0; y < h; ++y) {
+            for (int y = yFrom; y < yTo; ++y) {
                 Rgb* row = image.Row(y);
                 for (long long x = x0; x < w; x += stepX)
                     row[x] = colour;
@@ -401,8 +424,10 @@ void DrawGrid(Image& image, int firstX, int stepX, int firstY, int stepY, Rgb co
         }
     }
     if (stepY > 0) {
-        for (long long y = firstY; y < h; y += stepY)
-            if (y >= 0)
-                std::fill(image.Row(static_cast<int>(y)), image.Row(static_cast<int>(y)) + w, colour);
+        long long y = firstY;
+        if (y < yFrom)
+            y += ((yFrom - y + stepY - 1) / stepY) * stepY;
+        for (; y < yTo; y += stepY)
+            std::fill(image.Row(static_cast<int>(y)), image.Row(static_cast<int>(y)) + w, colour);
     }
 }

@@ -69,8 +69,10 @@ public:
     void TileMaterials(Image& dst, int dx, int dy, std::int32_t tile, bool highlighted) const;
     // count tiles side by side from (dx, dy), as the map shows them: tile
     // numbers[i] at dx + i x 8 x tileSize, bright for i in brightFrom..brightTo.
+    // With gridColumns, the first pixel column of every tile not at x 0 of
+    // dst is MissingGrey: the vertical lines of a grid drawn in passing.
     void TileStrip(Image& dst, int dx, int dy, const std::uint8_t* numbers, std::size_t count,
-                   std::int64_t brightFrom, std::int64_t brightTo) const;
+                   std::int64_t brightFrom, std::int64_t brightTo, bool gridColumns = false) const;
     // Cells inside the rectangle spanned by (x1, y1), (x2, y2), either order, bright.
     void TileWithCellSelection(Image& dst, int dx, int dy, std::int32_t tile, std::int32_t x1, std::int32_t y1,
                                std::int32_t x2, std::int32_t y2) const;
@@ -83,7 +85,9 @@ private:
     };
     struct Look;
     void Cells(Image& dst, int dx, int dy, std::int32_t tile, const Look& look) const;
-    void Write(Rgb* topLeft, std::size_t stride, std::int64_t character, std::int32_t colour, RenderKind kind) const;
+    // leftLine: the first pixel of every row becomes MissingGrey (a grid line).
+    void Write(Rgb* topLeft, std::size_t stride, std::int64_t character, std::int32_t colour, RenderKind kind,
+               bool leftLine = false) const;
 
     const Project& project_;
     const std::uint8_t* charData_ = nullptr;
@@ -116,3 +120,8 @@ void RenderTileMaterials(Image& tileImage, const Project& project, const Palette
 // rows at y = firstY, firstY + stepY, ... from (0, y) to (width, y). A step
 // of 0 or less draws no lines that way. Written row by row for speed.
 void DrawGrid(Image& image, int firstX, int stepX, int firstY, int stepY, Rgb colour);
+// The part of that grid on rows yFrom .. yTo - 1 only.
+void DrawGridRows(Image& image, int yFrom, int yTo, int firstX, int stepX, int firstY, int stepY, Rgb colour);
+// The same with its columns only from x = xFrom on (rows stay full width).
+void DrawGridPart(Image& image, int xFrom, int yFrom, int yTo, int firstX, int stepX, int firstY, int stepY,
+                  Rgb colour);

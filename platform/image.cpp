@@ -172,13 +172,22 @@ void ExpandBlocks(const Rgb* in, Rgb* out, long long count, int factor)
 
 void Image::EnlargeFrom(const Image& src, int dx, int dy, int factor)
 {
+    EnlargeRowsFrom(src, 0, src.height_, dx, dy, factor);
+}
+
+void Image::EnlargeRowsFrom(const Image& src, int firstRow, int rowCount, int dx, int dy, int factor)
+{
     if (&src == this || factor <= 0 || src.Empty() || Empty())
+        return;
+    const long long fromRow = std::max(firstRow, 0);
+    const long long toRow = std::min<long long>(static_cast<long long>(firstRow) + rowCount, src.height_);
+    if (fromRow >= toRow)
         return;
     // Clip in destination pixels; each maps back to src pixel (x - dx) / factor.
     const long long left = std::max<long long>(dx, 0);
-    const long long top = std::max<long long>(dy, 0);
+    const long long top = std::max<long long>(dy + fromRow * factor, 0);
     const long long right = std::min<long long>(dx + static_cast<long long>(src.width_) * factor, width_);
-    const long long bottom = std::min<long long>(dy + static_cast<long long>(src.height_) * factor, height_);
+    const long long bottom = std::min<long long>(dy + toRow * factor, height_);
     if (left >= right || top >= bottom)
         return;
     // The clipped row splits into a partial block, whole blocks, a partial block.

@@ -46,6 +46,9 @@ public:
     void CopyFrom(const Image& src, int dx, int dy);
     // Copies src enlarged factor x factor per pixel, top-left at (dx, dy), clipped.
     void EnlargeFrom(const Image& src, int dx, int dy, int factor);
+    // The same for src rows firstRow .. firstRow + rowCount - 1 only, each
+    // landing where EnlargeFrom puts it (lets a caller work band by band).
+    void EnlargeRowsFrom(const Image& src, int firstRow, int rowCount, int dx, int dy, int factor);
     // Copies src's pixels except those equal to transparent.
     void Stamp(const Image& src, int dx, int dy, Rgb transparent);
 

@@ -170,6 +170,23 @@ TEST(DrawMap, ShortCellBuffersShowGreyCells)
     EXPECT_EQ(page.buffer.Pixel(1 * 16 + 3, 11), tables.PaletteBright[TileColour(1)]);
 }
 
+TEST(DrawMap, ShortAttributeBufferGreysOnlyTheMissingCells)
+{
+    const PaletteTables tables = PeptoTables();
+    Project project;
+    MakeFlatTiles(project, 1, 4, 4, 1);
+    FillMap(project);  // tiles 0 1 2 3
+    project.ramMode = RamPerCell;
+    project.cellAttribs.assign(3, 6);  // tile 3 has no attribute
+    MapPage page;
+    MapViewOptions options;
+    options.wide = true;
+    options.showGrid = false;
+    DrawMap(page.small, page.buffer, project, tables, options);
+    EXPECT_EQ(page.buffer.Pixel(2 * 8 + 3, 3), tables.PaletteRGB[6]);
+    EXPECT_EQ(page.buffer.Pixel(3 * 8 + 3, 3), MissingGrey);
+}
+
 TEST(DrawTilePalette, SixCentredBoxes)
 {
     const PaletteTables tables = PeptoTables();
