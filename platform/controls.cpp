@@ -32,7 +32,15 @@ void SetBackground(QWidget* w, QPalette::ColorRole role, Rgb colour)
     w->setPalette(pal);
 }
 
-// Copies an Image into a QImage of the same size (0x00RRGGBB -> 0xFFRRGGBB).
+// One row, 0x00RRGGBB -> 0xFFRRGGBB; the rows never overlap, which lets the
+// compiler copy many pixels at a time.
+void CopyRow(QRgb* __restrict dst, const Rgb* __restrict src, int count)
+{
+    for (int i = 0; i < count; ++i)
+        dst[i] = src[i] | 0xFF000000u;
+}
+
+// Copies an Image into a QImage at (dx, dy), clipped.
 void CopyInto(QImage& target, const Image& image, int dx, int dy)
 {
     if (image.Empty() || target.isNull())
@@ -46,11 +54,11 @@ void CopyInto(QImage& target, const Image& image, int dx, int dy)
     if (x0 >= x1 || y0 >= y1)
         return;
     const Rgb* pixels = image.Pixels().data();
+    uchar* bits = target.bits();
+    const auto stride = static_cast<std::size_t>(target.bytesPerLine());
     for (int y = y0; y < y1; ++y) {
         const Rgb* src = pixels + static_cast<std::size_t>(y - dy) * static_cast<std::size_t>(w) + (x0 - dx);
-        auto* dst = reinterpret_cast<QRgb*>(target.scanLine(y)) + x0;
-        for (int x = x0; x < x1; ++x)
-            *dst++ = *src++ | 0xFF000000u;
+        CopyRow(reinterpret_cast<QRgb*>(bits + static_cast<std::size_t>(y) * stride) + x0, src, x1 - x0);
     }
 }
 

@@ -45,8 +45,7 @@ enum class Glyph {
 
 // Normal, disabled and highlighted (QIcon::Active) forms of a glyph.
 QIcon GlyphIcon(Glyph glyph);
-// The 16 x 16 art of a glyph in its normal form (transparent pixels 0xFF000000 marked off
-// as alpha 0 in the QImage; this answers the visible pixels only, others 0).
+// The 16 x 16 art of a glyph in its normal form (ARGB32, transparent background).
 QImage GlyphImage(Glyph glyph);
 
 QIcon ProgramIcon();
