@@ -187,6 +187,53 @@ TEST(DrawMap, ShortAttributeBufferGreysOnlyTheMissingCells)
     EXPECT_EQ(page.buffer.Pixel(3 * 8 + 3, 3), MissingGrey);
 }
 
+TEST(DrawMap, EqualsTheTilesRenderedOneByOne)
+{
+    const PaletteTables tables = PeptoTables();
+    for (std::int32_t s = 1; s <= 5; ++s) {
+        for (bool wide : {false, true}) {
+            Project project;
+            MakeFlatTiles(project, s, 20, 90, 60);
+            project.multicolour = 1;
+            project.ramMode = RamPerCell;
+            std::uint32_t seed = 7;
+            for (std::uint8_t& b : project.charSet->data)
+                b = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+            for (std::uint8_t& a : project.cellAttribs)
+                a = static_cast<std::uint8_t>((seed = seed * 1103515245u + 12345u) >> 16);
+            for (std::size_t i = 0; i < project.map->cells.size(); ++i)
+                project.map->cells[i] = static_cast<std::uint8_t>(i * 13 % 23);  // some past the set
+            MapPage page;
+            MapViewOptions options;
+            options.wide = wide;
+            options.showGrid = false;
+            options.selectTool = true;
+            options.scrollX = 2;
+            options.scrollY = 1;
+            options.selX1 = 4;
+            options.selY1 = 3;
+            options.selX2 = 6;
+            options.selY2 = 5;
+            DrawMap(page.small, page.buffer, project, tables, options);
+            const MapViewTiles shown = MapViewTilesShown(s, wide);
+            const int cell = MapCellPixels(s, wide);
+            Image tile(8 * s, 8 * s);
+            for (int r = 0; r < shown.rows; ++r) {
+                for (int c = 0; c < shown.columns; ++c) {
+                    const int x = c + 2, y = r + 1;
+                    const bool bright = x >= 4 && x <= 6 && y >= 3 && y <= 5;
+                    RenderTile(tile, project, tables, project.map->cells[static_cast<std::size_t>(y * 90 + x)], bright);
+                    for (int py = 0; py < cell; py += 3)
+                        for (int px = 0; px < cell; px += 3)
+                            ASSERT_EQ(page.buffer.Pixel(c * cell + px, r * cell + py),
+                                      tile.Pixel(px * 8 * s / cell, py * 8 * s / cell))
+                                << "size " << s << (wide ? " wide " : " small ") << c << "," << r;
+                }
+            }
+        }
+    }
+}
+
 TEST(DrawTilePalette, SixCentredBoxes)
 {
     const PaletteTables tables = PeptoTables();

@@ -161,6 +161,26 @@ TEST(Image, EnlargeMakesBlocksAndClips)
     EXPECT_EQ(shifted.Pixel(3, 3), 0u);
 }
 
+TEST(Image, EnlargeBandByBandEqualsEnlargeAtOnce)
+{
+    Image src(5, 7);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 5; ++x)
+            src.SetPixel(x, y, static_cast<Rgb>(y * 16 + x + 1));
+    Image whole(13, 17), banded(13, 17);
+    whole.EnlargeFrom(src, -1, 2, 3);
+    for (int first = -2; first < 9; first += 2)
+        banded.EnlargeRowsFrom(src, first, 2, -1, 2, 3);
+    EXPECT_EQ(banded.Pixels(), whole.Pixels());
+    EXPECT_EQ(whole.Pixel(0, 2), 1u);
+    EXPECT_EQ(whole.Pixel(2, 2), 2u);
+    EXPECT_EQ(whole.Pixel(12, 16), static_cast<Rgb>(4 * 16 + 5));
+    Image untouched(13, 17);
+    untouched.EnlargeRowsFrom(src, 7, 3, 0, 0, 3);
+    untouched.EnlargeRowsFrom(src, 2, 0, 0, 0, 3);
+    EXPECT_EQ(CountColour(untouched, 0), 13 * 17);
+}
+
 TEST(Image, StampSkipsTheTransparentColour)
 {
     Image glyph(2, 1);
