@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -108,7 +109,21 @@ bool SetCurrentDir(const std::string& dir)
 
 void ShowException(const std::string& text)
 {
-    MessageBox(text, AppTitle(), Buttons::Ok);
+    // While one is shown, further ones (a paint handler failing on every
+    // repaint behind the box) go to the error stream instead of piling up.
+    static bool showing = false;
+    if (showing) {
+        std::fprintf(stderr, "%s: %s\n", AppTitle().c_str(), text.c_str());
+        return;
+    }
+    showing = true;
+    try {
+        MessageBox(text, AppTitle(), Buttons::Ok);
+    } catch (...) {
+        showing = false;
+        throw;
+    }
+    showing = false;
 }
 
 int RunGuarded(const std::function<int()>& body)

@@ -7,7 +7,9 @@
 #include <QUrl>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <stdexcept>
 
 namespace {
@@ -240,6 +242,45 @@ TEST_F(Capture, APaintBoxKeepsTheMouseWhileAButtonIsHeld)
     send(QEvent::MouseButtonRelease, {200, -5}, Qt::LeftButton, Qt::NoButton);
     send(QEvent::MouseMove, {20, 20}, Qt::NoButton, Qt::NoButton);  // hover
     EXPECT_EQ(log, "D5,6 ML200,-5 U200,-5M20,20 ");
+}
+
+}  // namespace
+
+namespace {
+
+// Answers every box; while the first is "open", a handler fails again.
+class NestingUi : public ui::UserInterface {
+public:
+    std::function<void()> whileOpen;
+    std::vector<std::string> texts;
+    ui::Answer MessageBox(const std::string& text, const std::string&, ui::Buttons, ui::Answer) override
+    {
+        texts.push_back(text);
+        if (whileOpen)
+            std::exchange(whileOpen, nullptr)();
+        return ui::Answer::Ok;
+    }
+    bool RunOpenDialog(ui::FileDialog&) override { return false; }
+    bool RunSaveDialog(ui::FileDialog&) override { return false; }
+    int RunModal(ui::Form&) override { return ui::mrCancel; }
+};
+
+TEST(Cascade, AnExceptionRaisedWhileOneIsShownGoesToTheErrorStream)
+{
+    ui::TestApp();
+    NestingUi nesting;
+    ui::UserInterface* previous = ui::SetUserInterface(&nesting);
+    QWidget host;
+    auto* first = ui::Create<ui::Button>(&host, "x");
+    first->OnClick = [] { throw std::runtime_error("first"); };
+    auto* second = ui::Create<ui::Button>(&host, "y");
+    second->OnClick = [] { throw std::runtime_error("second"); };
+    nesting.whileOpen = [&] { ui::sim::Click(second); };
+    ui::sim::Click(first);
+    EXPECT_EQ(nesting.texts, std::vector<std::string>{"first"});
+    ui::sim::Click(second);  // nothing open any more: shown
+    EXPECT_EQ(nesting.texts, (std::vector<std::string>{"first", "second"}));
+    ui::SetUserInterface(previous);
 }
 
 }  // namespace

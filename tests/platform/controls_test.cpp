@@ -289,6 +289,10 @@ const Case kCases[] = {
          ui::sim::Move(box, 25, -2, Qt::LeftButton | Qt::RightButton);
          ui::sim::Release(box, 25, -2, ui::MouseButton::Right);
          EXPECT_EQ(log, "D1LRS3,4 ML25,-2 U1");
+         log.clear();
+         ui::sim::SendMouse(box, QEvent::MouseButtonDblClick, {1, 1}, Qt::LeftButton, Qt::LeftButton,
+                            Qt::NoModifier);
+         EXPECT_EQ(log, "D0L1,1 ") << "a double press is a press";
          EXPECT_TRUE(box->hasMouseTracking());
      }},
     {"image control keeps and shows its picture",
