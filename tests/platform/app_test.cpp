@@ -233,9 +233,7 @@ TEST_F(Capture, APaintBoxKeepsTheMouseWhileAButtonIsHeld)
         log += "U" + std::to_string(x) + "," + std::to_string(y);
     };
     auto send = [&](QEvent::Type type, QPoint inBox, Qt::MouseButton button, Qt::MouseButtons held) {
-        const QPoint at = box->mapTo(&form, inBox);
-        QMouseEvent e(type, QPointF(at), QPointF(form.mapToGlobal(at)), button, held, Qt::NoModifier);
-        QApplication::sendEvent(form.windowHandle(), &e);
+        ui::sim::WindowMouse(box, type, inBox.x(), inBox.y(), button, held);
     };
     send(QEvent::MouseButtonPress, {5, 6}, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, {200, -5}, Qt::NoButton, Qt::LeftButton);

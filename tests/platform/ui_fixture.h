@@ -19,6 +19,7 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,19 @@ inline void Wheel(QWidget* w, int steps)
     QWheelEvent e(QPointF(c), QPointF(w->mapToGlobal(c)), QPoint(), QPoint(0, 120 * steps), Qt::NoButton,
                   Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(w, &e);
+}
+
+// As the system delivers it: to the shown window of w, which picks the widget
+// under the mouse (or the one holding it while a button is down). (x, y) is in
+// w's coordinates and may lie outside it.
+inline void WindowMouse(QWidget* w, QEvent::Type type, int x, int y, Qt::MouseButton button,
+                        Qt::MouseButtons held, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* top = w->window();
+    const QPoint at = w->mapTo(top, QPoint(x, y));
+    QMouseEvent e(type, QPointF(at), QPointF(top->mapToGlobal(at)), button, held, mods);
+    if (top->windowHandle())
+        QApplication::sendEvent(top->windowHandle(), &e);
 }
 
 // The user clicks the tab of a page.
