@@ -4,8 +4,9 @@
 #include <functional>
 
 #include "exchange/export_files.h"
-#include "exchange/project_dump.h"
+#include "exchange/scratch_dir.h"
 #include "exchange/write_limit.h"
+#include "support/project_dump.h"
 
 namespace {
 

@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "exchange/import_files.h"
-#include "exchange/project_dump.h"
+#include "exchange/scratch_dir.h"
+#include "support/project_dump.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "files/file_io.h"
-#include "files/project_dump.h"
 #include "files/project_file.h"
 #include "files/test_support.h"
 #include "model/compress.h"
+#include "support/project_dump.h"
 
 using namespace testsupport;
 
@@ -524,7 +524,7 @@ TEST_P(ProjectRoundTrip, SaveThenLoadGivesTheProjectBack)
     Project q;
     MakeBusyProject(q);
     ASSERT_EQ(LoadProject(q, dir.File("trip.zbk")), LoadOk);
-    EXPECT_EQ(DumpProject(q), DumpProject(expected));
+    EXPECT_EQ(ProjectDifference(q, expected), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(States, ProjectRoundTrip,

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "files/project_dump.h"
 #include "files/seuck_file.h"
 #include "files/test_support.h"
+#include "support/project_dump.h"
 
 using namespace testsupport;
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "files/project_file.h"
-#include "tests/files/project_dump.h"
+#include "tests/support/project_dump.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

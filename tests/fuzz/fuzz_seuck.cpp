@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "files/seuck_file.h"
-#include "tests/files/project_dump.h"
+#include "tests/support/project_dump.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

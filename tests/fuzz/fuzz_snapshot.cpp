@@ -5,7 +5,7 @@
 
 #include "model/map.h"
 #include "ripper/snapshot.h"
-#include "tests/exchange/project_dump.h"
+#include "tests/support/project_dump.h"
 #include "tests/fuzz/fuzz_check.h"
 
 namespace {

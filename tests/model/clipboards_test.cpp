@@ -6,6 +6,7 @@
 #include "model/project.h"
 #include "model/tile_pixels.h"
 #include "model/tile_transform.h"
+#include "support/project_dump.h"
 
 namespace {
 
@@ -55,12 +56,7 @@ TEST(CellClipboard, CopiesANormalisedRectangleRowByRow)
 {
     Project p = MakeTiles(4, 3);
     Scribble(p);
-    const Project before = [&] {
-        Project copy = MakeTiles(4, 3);
-        copy.charSet->data = p.charSet->data;
-        copy.cellAttribs = p.cellAttribs;
-        return copy;
-    }();
+    const Project before = CopyProject(p);
     CellClip clip;
     CopyCellArea(p, 1, 3, 0, 1, 2, clip, 0);
     ASSERT_EQ(clip.width, 3);
@@ -209,13 +205,7 @@ TEST(TileClipboard, PasteDropsTilesPastTheEndAndNeedsTheSameTileSize)
     Scribble(p);
     TileClip clip;
     CopyTiles(p, 0, 4, clip, 0);
-    const Project before = [&] {
-        Project copy = MakeTiles(2, 8);
-        copy.charSet->data = p.charSet->data;
-        copy.cellAttribs = p.cellAttribs;
-        copy.tileColours = p.tileColours;
-        return copy;
-    }();
+    const Project before = CopyProject(p);
     PasteTiles(p, 6, clip);
     for (std::size_t k = 0; k < 8; ++k) {
         EXPECT_EQ(EntryOf(p, 24 + k), EntryOf(before, k));
@@ -259,13 +249,7 @@ TEST(TileClipboard, SwapTilesFollowsTheMap)
     Project p = MakeTiles(3, 8);
     Scribble(p);
     p.map->cells = {2, 5, 7};
-    const Project before = [&] {
-        Project copy = MakeTiles(3, 8);
-        copy.charSet->data = p.charSet->data;
-        copy.cellAttribs = p.cellAttribs;
-        copy.tileColours = p.tileColours;
-        return copy;
-    }();
+    const Project before = CopyProject(p);
     SwapTiles(p, 2, 2);
     SwapTiles(p, 2, 8);
     SwapTiles(p, -1, 2);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/compress.h"
+#include "support/project_dump.h"
 
 namespace {
 
@@ -289,11 +290,7 @@ TEST(CharactersPastTheSet, CompressAfterExpandKeepsEveryCell)
 {
     Project p = RipperProject();
     ExpandCharSet(p);
-    const Project before = [&] {
-        Project copy;
-        *copy.charSet = *p.charSet;
-        return copy;
-    }();
+    const Project before = CopyProject(p);
     CompressCharSet(p, NoOptions());
     for (std::size_t k = 0; k < 4096; ++k) {
         const Char got = CharAt(p, p.cellChars[k]);
@@ -472,19 +469,6 @@ CompressOptions OptionsFromBits(int bits)
     return o;
 }
 
-Project Copy(const Project& p)
-{
-    Project c;
-    *c.charSet = *p.charSet;
-    *c.map = *p.map;
-    c.tileCount = p.tileCount;
-    c.tileSize = p.tileSize;
-    c.cellChars = p.cellChars;
-    c.cellAttribs = p.cellAttribs;
-    c.ramMode = p.ramMode;
-    return c;
-}
-
 TEST(CompressCharSet, MatchesTheLiteralPipelineForEveryOption)
 {
     std::mt19937 rng(104);
@@ -493,15 +477,11 @@ TEST(CompressCharSet, MatchesTheLiteralPipelineForEveryOption)
         for (int bits = 0; bits < 16; ++bits) {
             SCOPED_TRACE(testing::Message() << "round " << round << " options " << bits);
             const CompressOptions o = OptionsFromBits(bits);
-            Project fast = Copy(original);
-            Project literal = Copy(original);
+            Project fast = CopyProject(original);
+            Project literal = CopyProject(original);
             CompressCharSet(fast, o);
             LiteralCompress(literal, o);
-            ASSERT_EQ(fast.charSet->count, literal.charSet->count);
-            ASSERT_EQ(fast.charSet->data, literal.charSet->data);
-            ASSERT_EQ(fast.cellChars, literal.cellChars);
-            ASSERT_EQ(fast.cellAttribs, literal.cellAttribs);
-            ASSERT_EQ(fast.map->cells, literal.map->cells);
+            ASSERT_EQ(ProjectDifference(fast, literal), "");
         }
     }
 }
@@ -514,7 +494,7 @@ TEST(CompressCharSet, KeepsEveryCellAndExpandGivesItBack)
         for (int bits = 0; bits < 16; ++bits) {
             SCOPED_TRACE(testing::Message() << "round " << round << " options " << bits);
             const CompressOptions o = OptionsFromBits(bits);
-            Project p = Copy(original);
+            Project p = CopyProject(original);
             CompressCharSet(p, o);
             const std::size_t cells = p.cellChars.size();
             const bool colours = o.includeColours && p.ramMode == RamPerCell;
@@ -557,7 +537,7 @@ TEST(MergeDuplicateChars, OnePassMatchesThePairwiseScan)
         Project fast = Expanded(chars);
         for (auto& c : fast.cellChars)
             c = static_cast<std::uint32_t>(any(rng)) % static_cast<std::uint32_t>(n + 3);
-        Project literal = Copy(fast);
+        Project literal = CopyProject(fast);
         for (int pass = 0; pass < 3; ++pass) {
             SCOPED_TRACE(testing::Message() << "round " << round << " pass " << pass);
             MergeDuplicateChars(fast);

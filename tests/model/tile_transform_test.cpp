@@ -7,6 +7,7 @@
 #include "model/project.h"
 #include "model/tile_pixels.h"
 #include "model/tile_transform.h"
+#include "support/project_dump.h"
 
 namespace {
 
@@ -70,9 +71,7 @@ void ExpectTransform(const char* name, std::uint8_t mc, std::uint8_t ram, std::u
     for (std::int32_t s = 1; s <= 5; ++s) {
         Project p = MakeTiles(s, mc, ram, mode);
         Scribble(p, static_cast<std::uint32_t>(s) * 77u);
-        Project saved = MakeTiles(s, mc, ram, mode);
-        saved.charSet->data = p.charSet->data;
-        saved.cellAttribs = p.cellAttribs;
+        const Project saved = CopyProject(p);
         op(p);
         const std::int32_t w = multiPixels ? 4 * s : 8 * s;
         for (std::int32_t y = 0; y < 8 * s; ++y)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/unused_tiles.h"
+#include "support/project_dump.h"
 
 namespace {
 
@@ -242,28 +243,20 @@ Project RandomTiles(std::mt19937& rng)
     return p;
 }
 
-void ExpectSame(const Project& got, const Project& want)
+// Clear Unused and Remove Unused each give the literal algorithm's project.
+void ExpectBothMatchTheLiteral(const Project& original)
 {
-    ASSERT_EQ(got.tileCount, want.tileCount);
-    ASSERT_EQ(got.charSet->count, want.charSet->count);
-    ASSERT_EQ(got.charSet->data, want.charSet->data);
-    ASSERT_EQ(got.cellChars, want.cellChars);
-    ASSERT_EQ(got.cellAttribs, want.cellAttribs);
-    ASSERT_EQ(got.tileColours, want.tileColours);
-    ASSERT_EQ(got.map->cells, want.map->cells);
-}
+    Project cleared = CopyProject(original);
+    Project clearedLiteral = CopyProject(original);
+    ClearUnusedTiles(cleared);
+    LiteralClearUnused(clearedLiteral);
+    ASSERT_EQ(ProjectDifference(cleared, clearedLiteral), "");
 
-Project Copy(const Project& p)
-{
-    Project c;
-    *c.charSet = *p.charSet;
-    *c.map = *p.map;
-    c.tileCount = p.tileCount;
-    c.tileSize = p.tileSize;
-    c.cellChars = p.cellChars;
-    c.cellAttribs = p.cellAttribs;
-    c.tileColours = p.tileColours;
-    return c;
+    Project removed = CopyProject(original);
+    Project removedLiteral = CopyProject(original);
+    RemoveUnusedTiles(removed);
+    LiteralRemoveUnused(removedLiteral);
+    ASSERT_EQ(ProjectDifference(removed, removedLiteral), "");
 }
 
 TEST(UnusedTiles, OnePassMatchesTheLiteralScans)
@@ -273,21 +266,13 @@ TEST(UnusedTiles, OnePassMatchesTheLiteralScans)
         SCOPED_TRACE(round);
         const Project original = RandomTiles(rng);
 
-        Project cleared = Copy(original);
-        Project clearedLiteral = Copy(original);
-        ClearUnusedTiles(cleared);
-        LiteralClearUnused(clearedLiteral);
-        ExpectSame(cleared, clearedLiteral);
-
-        Project removed = Copy(original);
-        Project removedLiteral = Copy(original);
         int used = 0;
         for (int t = 0; t < original.tileCount; ++t)
             used += LiteralUsed(original, t);
         ASSERT_EQ(CountUsedTiles(original), used);
-        RemoveUnusedTiles(removed);
-        LiteralRemoveUnused(removedLiteral);
-        ExpectSame(removed, removedLiteral);
+        ExpectBothMatchTheLiteral(original);
+        if (HasFatalFailure())
+            return;
     }
 }
 
@@ -315,17 +300,9 @@ TEST(UnusedTiles, LargeMapsMatchTheLiteralScans)
         if (std::find(subset.begin(), subset.end(), lateB) == subset.end())
             original.map->cells[1395] = lateB;
 
-        Project cleared = Copy(original);
-        Project clearedLiteral = Copy(original);
-        ClearUnusedTiles(cleared);
-        LiteralClearUnused(clearedLiteral);
-        ExpectSame(cleared, clearedLiteral);
-
-        Project removed = Copy(original);
-        Project removedLiteral = Copy(original);
-        RemoveUnusedTiles(removed);
-        LiteralRemoveUnused(removedLiteral);
-        ExpectSame(removed, removedLiteral);
+        ExpectBothMatchTheLiteral(original);
+        if (HasFatalFailure())
+            return;
     }
 }
 

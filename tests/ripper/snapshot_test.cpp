@@ -3,11 +3,12 @@
 #include <climits>
 #include <filesystem>
 
-#include "exchange/project_dump.h"
+#include "exchange/scratch_dir.h"
 #include "exchange/write_limit.h"
 #include "model/map.h"
 #include "ripper/snapshot.h"
 #include "ripper/vice_snapshot.h"
+#include "support/project_dump.h"
 
 namespace {
 
