@@ -11,11 +11,6 @@
 #else
 #define MOZARO_VECTOR_CLONES
 #endif
-#if defined(__GNUC__)
-#define MOZARO_ALWAYS_INLINE __attribute__((always_inline))
-#else
-#define MOZARO_ALWAYS_INLINE
-#endif
 
 namespace {
 
@@ -66,18 +61,6 @@ constexpr BitMasks MakePairMasks(bool high)
 
 constexpr BitMasks PairLowMasks = MakePairMasks(false);
 constexpr BitMasks PairHighMasks = MakePairMasks(true);
-
-#if !defined(__GNUC__)
-inline void StorePair(Rgb* out, std::uint64_t pair)
-{
-    std::memcpy(out, &pair, sizeof pair);
-}
-#endif
-
-constexpr std::uint64_t PairOf(Rgb colour)
-{
-    return colour | (std::uint64_t{colour} << 32);
-}
 
 bool BlockInside(const Image& dst, int dx, int dy, int size)
 {
@@ -137,17 +120,14 @@ TileRenderer::TileRenderer(const Project& project, const PaletteTables& tables) 
         Pens& pens = pens_[kind];
         pens.table = &TableFor(tables, kind);
         pens.background = (*pens.table)[ColourSlot(project.bgColour)];
-        pens.pairs[0] = PairOf(pens.background);
         pens.mc1 = (*pens.table)[ColourSlot(project.mc1Colour)];
         pens.mc2 = (*pens.table)[ColourSlot(project.mc2Colour)];
-        pens.pairs[1] = PairOf(pens.mc1);
-        pens.pairs[2] = PairOf(pens.mc2);
     }
     pens_[0] = pens_[RenderNormal];
 }
 
 // Writes the 8 x 8 pixels at topLeft, rows `stride` pixels apart.
-MOZARO_ALWAYS_INLINE inline void TileRenderer::Write(Rgb* topLeft, std::size_t stride, std::int64_t character,
+[[gnu::always_inline]] inline void TileRenderer::Write(Rgb* topLeft, std::size_t stride, std::int64_t character,
                                                      std::int32_t colour, RenderKind kind, bool leftLine) const
 {
     if (colour < 0 || colour > 15 || character < 0 || character >= charCount_) {
@@ -159,7 +139,6 @@ MOZARO_ALWAYS_INLINE inline void TileRenderer::Write(Rgb* topLeft, std::size_t s
     const std::uint8_t* bytes = charData_ + static_cast<std::size_t>(character) * CharBytes;
     const bool multi = multicolour_ && (colour & 8) != 0;
     const Rgb p0 = pens.background;
-#if defined(__GNUC__)
     // One formula for both kinds of character, so mixed cells cost no
     // mispredicted branches:
     //   pixel = p0 ^ (low & d1) ^ (high & d2) ^ (low & high & d3)
@@ -183,30 +162,6 @@ MOZARO_ALWAYS_INLINE inline void TileRenderer::Write(Rgb* topLeft, std::size_t s
             row[0] = MissingGrey;
         std::memcpy(topLeft, &row, sizeof row);
     }
-#else
-    if (multi) {
-        const Rgb p3 = (*pens.table)[static_cast<std::size_t>(colour & 7)];
-        const std::uint64_t pairs[4] = {pens.pairs[0], pens.pairs[1], pens.pairs[2], PairOf(p3)};
-        for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
-            const unsigned row = bytes[y];
-            StorePair(topLeft, pairs[row >> 6]);
-            StorePair(topLeft + 2, pairs[(row >> 4) & 3]);
-            StorePair(topLeft + 4, pairs[(row >> 2) & 3]);
-            StorePair(topLeft + 6, pairs[row & 3]);
-            if (leftLine)
-                topLeft[0] = MissingGrey;
-        }
-        return;
-    }
-    const Rgb diff = (*pens.table)[static_cast<std::size_t>(colour)] ^ p0;
-    for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
-        const std::uint32_t* mask = HiresMasks.bits[bytes[y]];
-        for (int x = 0; x < CharPixels; ++x)
-            topLeft[x] = p0 ^ (diff & mask[x]);
-        if (leftLine)
-            topLeft[0] = MissingGrey;
-    }
-#endif
 }
 
 void TileRenderer::Char(Image& dst, int dx, int dy, std::int64_t character, std::int32_t colour,

@@ -81,7 +81,6 @@ private:
     struct Pens {
         const ColourTable* table = nullptr;
         Rgb background = 0, mc1 = 0, mc2 = 0;
-        std::uint64_t pairs[3] = {};  // background, multi-colour 1, multi-colour 2, doubled
     };
     struct Look;
     void Cells(Image& dst, int dx, int dy, std::int32_t tile, const Look& look) const;
