@@ -289,3 +289,19 @@ TEST_F(WindowFiles, PerTileRadioRunsOnlyWhenTheModeChanges)
     form().WMDropFiles({path});
     EXPECT_EQ(project().ramColour, 13);  // the file's own, the radio was already selected
 }
+
+TEST_F(WindowFiles, ADropFocusesTheGridCheckBoxOfThePageShown)
+{
+    // The window's focus child: the one that has the focus while the window is active.
+    const std::string text = WriteBytes("text.txt", std::vector<std::uint8_t>(200, 'a'));
+    ui::sim::ClickTab(form().PageControl1, form().TabSheet_Map);
+    form().Edit_MapWidth->SetFocus();
+    script().ExpectMessage("Unsupported file type.", "Mozaro", ui::Answer::Ok);
+    form().WMDropFiles({text});
+    EXPECT_EQ(form().focusWidget(), form().Chk_MapShowGrid);
+
+    ui::sim::ClickTab(form().PageControl1, form().TabSheet_Tiles);
+    form().Edit_TileQ->SetFocus();
+    form().WMDropFiles({WriteProject("level1.zbk")});
+    EXPECT_EQ(form().focusWidget(), form().Chk_TilesShowGrid);
+}

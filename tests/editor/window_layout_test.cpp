@@ -5,6 +5,8 @@
 
 #include <QAbstractButton>
 
+#include <functional>
+
 namespace {
 
 enum class Kind { Label, PaintBox, HScroll, VScroll, ToolButton, GroupBox, Radio, Check, Edit, UpDown, Button, Panel, Image, Bevel };
@@ -361,4 +363,149 @@ TEST_F(WindowLayout, FileDialogs)
         EXPECT_EQ(d.dialog->FileName(), d.name);
         EXPECT_EQ(d.dialog->OverwritePrompt(), d.overwrite);
     }
+}
+
+TEST_F(WindowLayout, MenuTreeInOrder)
+{
+    // Depth-first, each item as depth, name and caption; "-" is a separator.
+    const struct {
+        int depth;
+        const char* name;
+        const char* caption;
+    } items[] = {
+        {0, "Mnu_File", "File"},
+        {1, "Mnu_New", "New"},
+        {2, "Clearexistingproject1", "Clear Current Project..."},
+        {2, "SEUCKCompatible1", "Project - SEUCK Compatible..."},
+        {2, "SidewaysSEUCKCompatible1", "Project - Sideways SEUCK Compatible..."},
+        {1, "N10", "-"},
+        {1, "Mnu_Open", "Open Project..."},
+        {1, "Mnu_Save", "Save Project As..."},
+        {1, "N5", "-"},
+        {1, "Mnu_Export", "Export Data..."},
+        {1, "Mnu_Import", "Import Data..."},
+        {1, "N13", "-"},
+        {1, "SaveMapasBitmapImage1", "Save Map as Bitmap Image..."},
+        {1, "N12", "-"},
+        {1, "Mnu_SEUCK", "SEUCK"},
+        {2, "Mnu_LoadSEUCK", "Load Background File..."},
+        {2, "Mnu_SaveSEUCK", "Save Background File..."},
+        {1, "N4", "-"},
+        {1, "Mnu_Exit", "Exit"},
+        {0, "Mnu_Edit", "Edit"},
+        {1, "Mnu_SelectAll", "Select All"},
+        {1, "N8", "-"},
+        {1, "Mnu_Clear", "Clear"},
+        {1, "Mnu_Cut", "Cut"},
+        {1, "Mnu_Copy", "Copy"},
+        {1, "Mnu_Paste", "Paste"},
+        {1, "N1", "-"},
+        {1, "Mnu_SlideUp", "Scroll Up"},
+        {1, "Mnu_SlideDown", "Scroll Down"},
+        {1, "Mnu_SlideLeft", "Scroll Left"},
+        {1, "Mnu_SlideRight", "Scroll Right"},
+        {1, "N2", "-"},
+        {1, "Mnu_FlipTB", "Flip Top To Bottom"},
+        {1, "Mnu_FlipLR", "Flip Left To Right"},
+        {1, "N6", "-"},
+        {1, "Mnu_ReflectTB", "Reflect Top To Bottom"},
+        {1, "Mnu_ReflectLR", "Reflect Left To Right"},
+        {1, "N3", "-"},
+        {1, "Mnu_Negative", "Negative"},
+        {1, "N7", "-"},
+        {1, "Mnu_Undo", "Undo"},
+        {1, "Mnu_Redo", "Redo"},
+        {0, "Mnu_Tools", "Tools"},
+        {1, "Mnu_PenTransp", "Pen - Transparent"},
+        {1, "Mnu_PenRam", "Pen - RAM colour"},
+        {1, "Mnu_PenMC1", "Pen - Multi-colour 1"},
+        {1, "Mnu_PenMC2", "Pen - Multi-colour 2"},
+        {1, "N9", "-"},
+        {1, "CurrentlySelectedTiles1", "Selected Tiles..."},
+        {2, "Mnu_PixelSwap", "Pixel Swap..."},
+        {3, "Mnu_Swap_TC_MC1", "RAM colour <> Multi-colour 1"},
+        {3, "Mnu_Swap_TC_MC2", "RAM colour <> Multi-colour 2"},
+        {3, "Mnu_Swap_MC1_MC2", "Multi-colour 1 <> Multi-colour 2"},
+        {2, "ClearMaterialAttributes1", "Clear Material Attributes"},
+        {1, "AllTiles1", "All Tiles..."},
+        {2, "ClearUnusedTiles1", "Clear Unused"},
+        {2, "RemoveUnusedTiles1", "Remove Unused"},
+        {1, "N11", "-"},
+        {1, "RipCharsFromVICESnapshot1", "VICE Snapshot Ripper..."},
+        {0, "Mnu_Options", "Options"},
+        {1, "Mnu_ColourPalette", "Colour Palette"},
+        {2, "Mnu_Pepto", "Pepto"},
+        {0, "Mnu_Help", "Help"},
+        {1, "Mnu_About", "About..."},
+    };
+    struct Walked {
+        int depth;
+        ui::MenuItem* item;
+    };
+    std::vector<Walked> walked;
+    std::function<void(ui::MenuItem*, int)> walk = [&](ui::MenuItem* parent, int depth) {
+        for (std::size_t i = 0; i < parent->Count(); ++i) {
+            ui::MenuItem* item = parent->Item(i);
+            // Palette items read from a file beside the program come after "Pepto".
+            if (item->Parent() == form().Mnu_ColourPalette && item != form().Mnu_Pepto)
+                continue;
+            walked.push_back({depth, item});
+            walk(item, depth + 1);
+        }
+    };
+    walk(form().Menu(), 0);
+    ASSERT_EQ(walked.size(), std::size(items));
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+        SCOPED_TRACE(items[i].name);
+        EXPECT_EQ(walked[i].depth, items[i].depth);
+        EXPECT_EQ(walked[i].item->Name(), items[i].name);
+        const bool separator = std::string(items[i].caption) == "-";
+        EXPECT_EQ(walked[i].item->IsSeparator(), separator);
+        if (!separator) {
+            EXPECT_EQ(walked[i].item->Caption(), items[i].caption);
+        }
+    }
+    // The four pens and the palettes are radio items.
+    for (ui::MenuItem* item : {form().Mnu_PenTransp, form().Mnu_PenRam, form().Mnu_PenMC1, form().Mnu_PenMC2,
+                               form().Mnu_Pepto})
+        EXPECT_TRUE(item->RadioItem()) << item->Name();
+}
+
+TEST_F(WindowLayout, ToolBarButtonsSitBetweenTheirSeparators)
+{
+    // Buttons of 23 pixels after separators of 8, 20, 20 and 8 pixels.
+    const struct {
+        const char* name;
+        int left;
+    } places[] = {
+        {"Btn_Cut", 8},    {"Btn_Copy", 31},   {"Btn_Paste", 54},  {"Btn_Undo", 77},  {"Btn_Redo", 100},
+        {"Btn_Up", 143},   {"Btn_Down", 166},  {"Btn_Left", 189},  {"Btn_Right", 212}, {"Btn_FlipX", 255},
+        {"Btn_FlipY", 278}, {"Btn_ReflectTB", 309}, {"Btn_ReflectLR", 332},
+    };
+    const std::vector<ui::ToolButton*> built = form().ToolBar1->Buttons();
+    ASSERT_EQ(built.size(), std::size(places));
+    for (std::size_t i = 0; i < built.size(); ++i) {
+        SCOPED_TRACE(places[i].name);
+        EXPECT_EQ(built[i]->Name(), places[i].name);
+        EXPECT_EQ(built[i]->x(), places[i].left);
+        EXPECT_EQ(built[i]->width(), 23);
+    }
+}
+
+TEST_F(WindowLayout, SectionLabelsBoldOthersNormalNoTooltipsOnThePages)
+{
+    for (const char* name : {"Label12", "Label11", "Label1", "Label2", "Label3", "Label4", "Label5", "Label7",
+                             "Label6"}) {
+        auto* label = form().findChild<ui::Label*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_TRUE(label->font().bold()) << name;
+    }
+    for (const char* name : {"Label_MapSize", "Label8"}) {
+        auto* label = form().findChild<ui::Label*>(name);
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_FALSE(label->font().bold()) << name;
+    }
+    for (ui::TabSheet* page : {form().TabSheet_Map, form().TabSheet_Tiles})
+        for (QWidget* w : page->findChildren<QWidget*>())
+            EXPECT_TRUE(w->toolTip().isEmpty()) << w->objectName().toStdString();
 }
