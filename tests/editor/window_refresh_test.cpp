@@ -292,3 +292,56 @@ TEST_F(WindowRefresh, HintsOfTheControlsShowInTheStatusBar)
     ui::App()->TrackHintAt(f.Btn_Undo);
     EXPECT_EQ(f.StatusBar1->SimpleText(), "Undo");
 }
+
+TEST_F(WindowRefresh, ScrollBarHandlersRunOnlyWhereTheyStayAttached)
+{
+    TForm1& f = form();
+    MakeProject(project(), 5, 256, 8, 512);
+    f.LayoutTileViews();
+    f.RefreshAllViews();
+    int mapChanges = 0, charChanges = 0, tileChanges = 0, paletteChanges = 0;
+    f.ScrollBar_MapX->OnChange = f.ScrollBar_MapY->OnChange = [&] { ++mapChanges; };
+    f.ScrollBar_CharSet->OnChange = [&] { ++charChanges; };
+    f.ScrollBar_Tiles->OnChange = [&] { ++tileChanges; };
+    f.ScrollBar_TilePalette->OnChange = [&] { ++paletteChanges; };
+
+    // The map refresh pulls a position down with its handlers detached.
+    f.ScrollBar_MapY->SetPosition(505);
+    EXPECT_EQ(mapChanges, 1);
+    f.Radio80x50->SetChecked(true);
+    f.UpdateMapPage();
+    EXPECT_EQ(f.ScrollBar_MapY->Position(), 502);
+    EXPECT_EQ(mapChanges, 1);
+
+    // The resets move every scroll bar but the character set's to 0, quietly.
+    f.ScrollBar_Tiles->SetPosition(40);
+    f.ScrollBar_TilePalette->SetPosition(200);
+    f.ScrollBar_CharSet->SetPosition(300);
+    const int tilesBefore = tileChanges, paletteBefore = paletteChanges, charBefore = charChanges;
+    f.ResetMapView();
+    f.ResetTileViews();
+    EXPECT_EQ(f.ScrollBar_MapY->Position(), 0);
+    EXPECT_EQ(f.ScrollBar_Tiles->Position(), 0);
+    EXPECT_EQ(f.ScrollBar_TilePalette->Position(), 0);
+    EXPECT_EQ(f.ScrollBar_CharSet->Position(), 300);
+    EXPECT_EQ(mapChanges, 1);
+    EXPECT_EQ(tileChanges, tilesBefore);
+    EXPECT_EQ(paletteChanges, paletteBefore);
+    EXPECT_EQ(charChanges, charBefore);
+
+    // The Tiles page refresh keeps its three handlers attached: a lowered
+    // maximum that moves a position runs the handler.
+    f.ScrollBar_Tiles->SetPosition(80);
+    f.ScrollBar_TilePalette->SetPosition(250);
+    MakeProject(project(), 5, 20, 8, 512);
+    const int tilesNow = tileChanges, paletteNow = paletteChanges, charNow = charChanges;
+    f.UpdateTilesPage();
+    EXPECT_EQ(f.ScrollBar_CharSet->Max(), 16);  // 500 characters: 32 rows
+    EXPECT_EQ(f.ScrollBar_CharSet->Position(), 16);
+    EXPECT_EQ(f.ScrollBar_Tiles->Max(), 4);     // 20 tiles of 3 per row: 7 rows
+    EXPECT_EQ(f.ScrollBar_Tiles->Position(), 4);
+    EXPECT_EQ(f.ScrollBar_TilePalette->Position(), 14);
+    EXPECT_EQ(charChanges, charNow + 1);
+    EXPECT_EQ(tileChanges, tilesNow + 1);
+    EXPECT_EQ(paletteChanges, paletteNow + 1);
+}
