@@ -345,3 +345,18 @@ TEST_F(WindowRefresh, ScrollBarHandlersRunOnlyWhereTheyStayAttached)
     EXPECT_EQ(tileChanges, tilesNow + 1);
     EXPECT_EQ(paletteChanges, paletteNow + 1);
 }
+
+TEST_F(WindowRefresh, AMapWithoutCellsGivesEmptyRangesAndDrawsNoCell)
+{
+    TForm1& f = form();
+    for (const auto& size : {std::pair{0, 0}, std::pair{0, 7}, std::pair{9, 0}}) {
+        MakeProject(project(), 3, 8, size.first, size.second);
+        f.LayoutTileViews();
+        f.ScrollBar_MapX->SetPosition(0);
+        f.RefreshAllViews();
+        EXPECT_EQ(f.ScrollBar_MapX->Max(), 0);
+        EXPECT_EQ(f.ScrollBar_MapY->Max(), 0);
+        EXPECT_EQ(f.Label_MapSize->Caption(), "Size : 0 Bytes");
+        EXPECT_EQ(f.PaintBox_Map->ShownPixel(5, 5), 0x333333u);  // grey: no cell
+    }
+}
