@@ -2,6 +2,8 @@
 
 #include "window_fixture.h"
 
+#include <filesystem>
+
 #include "editor/FormAbout.h"
 
 using WindowStartup = WindowTest;
@@ -143,6 +145,32 @@ TEST_F(WindowStartup, PaletteItemsFromTheFileBesideTheProgram)
     second.Mnu_Pepto->Click();
     EXPECT_TRUE(second.Mnu_Pepto->Checked());
     EXPECT_FALSE(second.Mnu_ColourPalette->Item(3)->Checked());
+
+    // Twenty-five palettes give items for the first twenty, also when the
+    // program starts in another folder: the palette file is found beside the
+    // program, which becomes the working directory.
+    {
+        std::FILE* file = std::fopen("palettes.pal", "w");
+        ASSERT_NE(file, nullptr);
+        for (int p = 0; p < 25; ++p) {
+            std::fprintf(file, "\"P%d\"\n", p);
+            for (int i = 0; i < 16; ++i)
+                std::fprintf(file, "#%02X%02X%02X\n", i, p, i);
+        }
+        std::fclose(file);
+    }
+    const std::filesystem::path elsewhere = std::filesystem::temp_directory_path();
+    std::filesystem::current_path(elsewhere);
+    TForm1 third;
+    EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(ui::ExecutableDir()));
+    std::remove("palettes.pal");
+    ASSERT_EQ(third.Mnu_ColourPalette->Count(), 22u);
+    for (int i = 0; i < 20; ++i) {
+        ui::MenuItem* item = third.Mnu_ColourPalette->Item(static_cast<std::size_t>(i) + 2);
+        EXPECT_EQ(item->Name(), "Palette_" + std::to_string(i));
+        EXPECT_EQ(item->Caption(), "P" + std::to_string(i));
+        EXPECT_EQ(item->Tag(), i);
+    }
     // The second window's state is the global one now; the fixture's window
     // is released after it.
 }
