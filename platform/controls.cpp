@@ -444,9 +444,12 @@ void UpDown::SetAssociate(Edit* edit)
 
 void UpDown::SetRange(int min, int max)
 {
+    const int before = Position();
     min_ = min;
     max_ = std::max(min, max);
-    position_ = std::clamp(position_, min_, max_);
+    position_ = std::clamp(before, min_, max_);
+    if (position_ != before)
+        ShowPosition();
 }
 
 int UpDown::Position()

@@ -186,6 +186,11 @@ const Case kCases[] = {
          ud->SetEnabled(false);
          Click(ud->UpArrow());
          EXPECT_EQ(clicks, 4);
+         ud->SetRange(5, 10);
+         EXPECT_EQ(edit->Text(), "5") << "a new range that moves the position shows it";
+         ud->SetRange(1, 256);
+         EXPECT_EQ(edit->Text(), "5");
+         EXPECT_EQ(clicks, 4);
      }},
     {"edit key presses reach OnKeyPress, which may discard them; Enter is 13",
      [](QWidget* host) {
