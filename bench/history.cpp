@@ -64,7 +64,7 @@ void BM_MapHistoryMemory(benchmark::State& state)
         }
         held = HistoryHeldBytes(*history);
         pointers = 0;
-        for (const MapSnapshot& slot : history->slots)
+        for (const MapSnapshot& slot : history->snapshots)
             pointers += slot.cells.chunks.capacity() * sizeof(slot.cells.chunks[0]);
     }
     state.counters["held_MiB"] = static_cast<double>(held) / (1024.0 * 1024.0);

@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/busy_project.h"
+
 #include <cstring>
 
 #include "editor/map_views.h"
@@ -15,27 +17,6 @@ constexpr std::uint32_t Pepto[16] = {
     0x000000, 0xFFFFFF, 0x68372B, 0x70A4B2, 0x6F3D86, 0x588D43, 0x352879, 0xB8C76F,
     0x6F4F25, 0x433900, 0x9A6759, 0x444444, 0x6C6C6C, 0x9AD284, 0x6C5EB5, 0x959595,
 };
-
-// 256 tiles whose characters all carry pixels, cells in hi-res and
-// multi-colour colours mixed.
-void MakeBusyProject(Project& project, std::int32_t tileSize, std::int32_t mapWidth, std::int32_t mapHeight)
-{
-    InitDefaultProject(project);
-    AllocateProject(project, tileSize, 256, mapWidth, mapHeight, 0);
-    ResetProject(project, 1);
-    project.ramMode = RamPerCell;
-    std::uint32_t seed = 12345;
-    auto next = [&seed] {
-        seed = seed * 1103515245u + 12345u;
-        return static_cast<std::uint8_t>(seed >> 16);
-    };
-    for (std::uint8_t& byte : project.charSet->data)
-        byte = next();
-    for (std::uint8_t& attrib : project.cellAttribs)
-        attrib = next();
-    for (std::size_t i = 0; i < project.map->cells.size(); ++i)
-        project.map->cells[i] = static_cast<std::uint8_t>(i * 7);
-}
 
 PaletteTables Tables()
 {

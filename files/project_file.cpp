@@ -150,12 +150,9 @@ void ReadTileColours(Project& p, const std::uint8_t* src, std::uint64_t tiles, s
         p.tileColours[t] = src[t] & mask;
 }
 
-void ReadSectionsV4(Project& p, const Layout& l, SectionReader& in)
+// What follows the character sections in versions 3 and 4.
+void ReadCellSectionsV3(Project& p, const Layout& l, SectionReader& in)
 {
-    ReadPixels(*p.charSet, in.Take(8 * l.chars), l.chars);
-    const std::uint8_t* attribs = in.Take(l.chars);
-    for (std::uint64_t c = 0; c < l.chars; ++c)
-        p.charSet->data[c * CharBytes + 8] = attribs[c];
     if (l.hasIndex)
         ReadIndex16(p, in.Take(2 * l.cells));
     std::copy_n(in.Take(l.cells), l.cells, p.cellAttribs.begin());
@@ -164,15 +161,19 @@ void ReadSectionsV4(Project& p, const Layout& l, SectionReader& in)
     ReadMap(p, l, in.Take(l.width * l.height));
 }
 
+void ReadSectionsV4(Project& p, const Layout& l, SectionReader& in)
+{
+    ReadPixels(*p.charSet, in.Take(8 * l.chars), l.chars);
+    const std::uint8_t* attribs = in.Take(l.chars);
+    for (std::uint64_t c = 0; c < l.chars; ++c)
+        p.charSet->data[c * CharBytes + 8] = attribs[c];
+    ReadCellSectionsV3(p, l, in);
+}
+
 void ReadSectionsV3(Project& p, const Layout& l, SectionReader& in)
 {
     ReadPixels(*p.charSet, in.Take(8 * l.chars), l.chars);
-    if (l.hasIndex)
-        ReadIndex16(p, in.Take(2 * l.cells));
-    std::copy_n(in.Take(l.cells), l.cells, p.cellAttribs.begin());
-    if (l.ramByte == RamPerTile)
-        ReadTileColours(p, in.Take(l.tiles), l.tiles, 0xFF);
-    ReadMap(p, l, in.Take(l.width * l.height));
+    ReadCellSectionsV3(p, l, in);
 }
 
 void ReadSectionsV2(Project& p, const Layout& l, SectionReader& in)

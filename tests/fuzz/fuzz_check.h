@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "model/project.h"
+#include "tests/support/project_dump.h"
 
 #define FUZZ_CHECK(condition)                                                   \
     do {                                                                        \
@@ -27,4 +28,21 @@ inline void CheckProjectShape(const Project& p)
     FUZZ_CHECK(p.map->width >= 0 && p.map->width <= 65535);
     FUZZ_CHECK(p.map->height >= 0 && p.map->height <= 65535);
     FUZZ_CHECK(p.map->cells.size() == MapCellCount(*p.map));
+}
+
+// Runs an in-memory import on a project of distinct values: a refusal must
+// leave it byte-identical, an import consistent.
+template <typename Import>
+int CheckImport(Import import, const std::uint8_t* data, std::size_t size)
+{
+    Project project;
+    FillDistinctProject(project);
+    const auto before = DumpProject(project);
+    const std::int32_t answer = import(project, data, size);
+    FUZZ_CHECK(answer == 0 || answer == 1);
+    if (answer == 0)
+        FUZZ_CHECK(DumpProject(project) == before);
+    else
+        CheckProjectShape(project);
+    return 0;
 }
