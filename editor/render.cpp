@@ -29,38 +29,45 @@ const ColourTable& TableFor(const PaletteTables& tables, RenderKind kind)
     return tables.PaletteRGB;
 }
 
-// For each row byte, an all-ones mask for every set bit, leftmost first, so
-// a hi-res row is background ^ ((ink ^ background) & mask): no branches.
-struct alignas(32) BitMasks {
-    std::uint32_t bits[256][CharPixels];
+// For each row byte, the pen slot of each pixel, leftmost first: the bit of
+// a hi-res row (0 background, 1 ink) or the bit pair of a multi-colour row
+// (0..3, each pair covering two pixels). A row is then one lookup of its
+// eight pens in the cell's slot table.
+struct alignas(32) PenSlotRows {
+    std::uint32_t rows[2][256][CharPixels];  // [multi-colour][row byte]
 };
 
-constexpr BitMasks MakeBitMasks()
+constexpr PenSlotRows MakePenSlotRows()
 {
-    BitMasks masks{};
-    for (unsigned b = 0; b < 256; ++b)
-        for (int x = 0; x < CharPixels; ++x)
-            masks.bits[b][x] = ((b >> (7 - x)) & 1) ? 0xFFFFFFFFu : 0u;
-    return masks;
-}
-
-constexpr BitMasks HiresMasks = MakeBitMasks();
-
-// The same per multi-colour pixel (two pixels wide): the pair's low bit
-// (value 1) or its high bit (value 2).
-constexpr BitMasks MakePairMasks(bool high)
-{
-    BitMasks masks{};
+    PenSlotRows slots{};
     for (unsigned b = 0; b < 256; ++b)
         for (int x = 0; x < CharPixels; ++x) {
-            const int shift = 6 - 2 * (x / 2) + (high ? 1 : 0);
-            masks.bits[b][x] = ((b >> shift) & 1) ? 0xFFFFFFFFu : 0u;
+            slots.rows[0][b][x] = (b >> (7 - x)) & 1;
+            slots.rows[1][b][x] = (b >> (6 - 2 * (x / 2))) & 3;
         }
-    return masks;
+    return slots;
 }
 
-constexpr BitMasks PairLowMasks = MakePairMasks(false);
-constexpr BitMasks PairHighMasks = MakePairMasks(true);
+constexpr PenSlotRows PenSlots = MakePenSlotRows();
+
+// The slot that MissingGrey takes in every cell's pens: or-ed into a row's
+// first pixel it draws the left grid line.
+constexpr std::uint32_t GridLineSlot = 4;
+
+using Row8 = std::uint32_t __attribute__((vector_size(32)));
+
+// Stores the eight pens that slots picks, in order, at out.
+[[gnu::always_inline]] inline void StorePens(Rgb* out, const Row8& pens, const Row8& slots)
+{
+#if defined(__clang__)
+    Row8 row;
+    for (int x = 0; x < CharPixels; ++x)
+        row[x] = pens[slots[x] & 7];
+#else
+    const Row8 row = __builtin_shuffle(pens, slots);
+#endif
+    std::memcpy(out, &row, sizeof row);
+}
 
 bool BlockInside(const Image& dst, int dx, int dy, int size)
 {
@@ -117,13 +124,24 @@ TileRenderer::TileRenderer(const Project& project, const PaletteTables& tables) 
     }
     multicolour_ = project.multicolour != 0;
     for (RenderKind kind : {RenderNormal, RenderBright, RenderGreyDim, RenderGreyLuma}) {
-        Pens& pens = pens_[kind];
-        pens.table = &TableFor(tables, kind);
-        pens.background = (*pens.table)[ColourSlot(project.bgColour)];
-        pens.mc1 = (*pens.table)[ColourSlot(project.mc1Colour)];
-        pens.mc2 = (*pens.table)[ColourSlot(project.mc2Colour)];
+        const ColourTable& table = TableFor(tables, kind);
+        const Rgb background = table[ColourSlot(project.bgColour)];
+        const Rgb mc1 = table[ColourSlot(project.mc1Colour)];
+        const Rgb mc2 = table[ColourSlot(project.mc2Colour)];
+        for (std::size_t colour = 0; colour < 16; ++colour) {
+            Rgb* pens = cellPens_[kind][colour].pens;
+            std::fill(pens, pens + CharPixels, MissingGrey);
+            pens[0] = background;
+            if (multicolour_ && (colour & 8) != 0) {
+                pens[1] = mc1;
+                pens[2] = mc2;
+                pens[3] = table[colour & 7];
+            } else {
+                pens[1] = table[colour];
+            }
+        }
     }
-    pens_[0] = pens_[RenderNormal];
+    std::copy(std::begin(cellPens_[RenderNormal]), std::end(cellPens_[RenderNormal]), std::begin(cellPens_[0]));
 }
 
 // Writes the 8 x 8 pixels at topLeft, rows `stride` pixels apart.
@@ -135,32 +153,17 @@ TileRenderer::TileRenderer(const Project& project, const PaletteTables& tables) 
             std::fill(topLeft, topLeft + CharPixels, MissingGrey);
         return;
     }
-    const Pens& pens = pens_[static_cast<unsigned>(kind) < 5 ? kind : RenderNormal];
+    const auto slot = static_cast<std::size_t>(colour);
+    const CellPens& cell = cellPens_[static_cast<unsigned>(kind) < 5 ? kind : RenderNormal][slot];
     const std::uint8_t* bytes = charData_ + static_cast<std::size_t>(character) * CharBytes;
-    const bool multi = multicolour_ && (colour & 8) != 0;
-    const Rgb p0 = pens.background;
-    // One formula for both kinds of character, so mixed cells cost no
-    // mispredicted branches:
-    //   pixel = p0 ^ (low & d1) ^ (high & d2) ^ (low & high & d3)
-    // Hi-res: low = the bit, d1 = ink ^ p0, d2 = d3 = 0. Multi-colour: low and
-    // high are the bit pair's bits, d1 = p1 ^ p0, d2 = p2 ^ p0,
-    // d3 = p0 ^ p1 ^ p2 ^ p3, which picks p0..p3. A whole row at once.
-    using Row8 = std::uint32_t __attribute__((vector_size(32)));
-    const std::uint32_t m = 0u - static_cast<std::uint32_t>(multi);
-    const Rgb ink = (*pens.table)[static_cast<std::size_t>(multi ? (colour & 7) : colour)];
-    const Row8 base = Row8{} + p0;
-    const Row8 d1 = Row8{} + ((((pens.mc1 ^ p0) & m) | ((ink ^ p0) & ~m)));
-    const Row8 d2 = Row8{} + ((pens.mc2 ^ p0) & m);
-    const Row8 d3 = Row8{} + ((p0 ^ pens.mc1 ^ pens.mc2 ^ ink) & m);
-    const std::uint32_t(*lowBits)[CharPixels] = multi ? PairLowMasks.bits : HiresMasks.bits;
+    const std::uint32_t(*slotRows)[CharPixels] = PenSlots.rows[multicolour_ && (colour & 8) != 0];
+    Row8 pens;
+    std::memcpy(&pens, cell.pens, sizeof pens);
+    const Row8 line = leftLine ? Row8{GridLineSlot} : Row8{};
     for (int y = 0; y < CharPixels; ++y, topLeft += stride) {
-        Row8 low, high;
-        std::memcpy(&low, lowBits[bytes[y]], sizeof low);
-        std::memcpy(&high, PairHighMasks.bits[bytes[y]], sizeof high);
-        Row8 row = base ^ (low & d1) ^ (high & d2) ^ (low & high & d3);
-        if (leftLine)
-            row[0] = MissingGrey;
-        std::memcpy(topLeft, &row, sizeof row);
+        Row8 slots;
+        std::memcpy(&slots, slotRows[bytes[y]], sizeof slots);
+        StorePens(topLeft, pens, slots | line);
     }
 }
 

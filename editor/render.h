@@ -78,9 +78,10 @@ public:
                                std::int32_t x2, std::int32_t y2) const;
 
 private:
-    struct Pens {
-        const ColourTable* table = nullptr;
-        Rgb background = 0, mc1 = 0, mc2 = 0;
+    // A cell's pens by slot: background and ink (hi-res) or background,
+    // multi-colours 1 and 2 and ink (multi-colour), then MissingGrey.
+    struct alignas(32) CellPens {
+        Rgb pens[CharPixels];
     };
     struct Look;
     void Cells(Image& dst, int dx, int dy, std::int32_t tile, const Look& look) const;
@@ -92,7 +93,7 @@ private:
     const std::uint8_t* charData_ = nullptr;
     std::int64_t charCount_ = 0;  // characters wholly inside the data
     bool multicolour_ = false;
-    Pens pens_[5];  // by RenderKind
+    CellPens cellPens_[5][16];  // by RenderKind and RAM colour
 };
 
 void RenderChar(Image& charImage, const Project& project, const PaletteTables& tables,

@@ -29,6 +29,10 @@ void SetBackground(QWidget* w, QPalette::ColorRole role, Rgb colour)
 {
     QPalette pal = w->palette();
     pal.setColor(role, ToQColor(colour));
+    // Refreshes set the same colours over and over; setting a palette
+    // resolves it against every ancestor's, which costs far more than this check.
+    if (pal == w->palette() && pal.resolveMask() == w->palette().resolveMask())
+        return;
     w->setPalette(pal);
 }
 

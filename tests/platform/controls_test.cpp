@@ -1,6 +1,8 @@
 // How the controls run their handlers, by the user and from code.
 #include "platform/ui_fixture.h"
 
+#include <QApplication>
+
 #include <functional>
 #include <memory>
 
@@ -261,6 +263,30 @@ const Case kCases[] = {
          EXPECT_EQ(label->FontColour(), 0xFF0000u);
          auto* panel = ui::Create<ui::Panel>(host, 0x00FF00);
          EXPECT_EQ(panel->Colour(), 0x00FF00u);
+     }},
+    {"colours set again stay, and stay set when the application palette changes",
+     [](QWidget* host) {
+         auto* label = ui::Create<ui::Label>(host, "Tile count");
+         const Rgb inherited = label->FontColour();
+         label->SetFontColour(inherited);  // the colour it already shows, now its own
+         auto* panel = ui::Create<ui::Panel>(host, 0x00FF00);
+         panel->SetColour(0x00FF00);
+         panel->SetColour(0x123456);
+         panel->SetColour(0x123456);
+         const QPalette saved = QApplication::palette();
+         QPalette changed = saved;
+         changed.setColor(QPalette::WindowText, QColor::fromRgb(0xFF00FFu | 0xFF000000u));
+         changed.setColor(QPalette::Window, QColor::fromRgb(0x00FFFFu | 0xFF000000u));
+         auto* plain = ui::Create<ui::Label>(host, "Tile size");
+         QApplication::setPalette(changed);
+         QCoreApplication::sendPostedEvents();
+         EXPECT_EQ(plain->FontColour(), 0xFF00FFu) << "inherits";
+         EXPECT_EQ(label->FontColour(), inherited);
+         EXPECT_EQ(panel->palette().color(QPalette::Window).rgb() & 0xFFFFFFu, 0x123456u);
+         EXPECT_EQ(panel->Colour(), 0x123456u);
+         panel->SetColour(0x654321);
+         EXPECT_EQ(panel->palette().color(QPalette::Window).rgb() & 0xFFFFFFu, 0x654321u);
+         QApplication::setPalette(saved);
      }},
     {"paint box shows the image unscaled and clipped and forwards the mouse",
      [](QWidget* host) {
