@@ -239,9 +239,8 @@ void Button::Click()
 
 // ---- CheckBox and RadioButton
 
-CheckBox::CheckBox(QWidget* parent, const std::string& caption) : Control<QCheckBox>(parent)
+CheckBox::CheckBox(QWidget* parent, const std::string& caption) : CheckableButton<QCheckBox>(parent, caption)
 {
-    setText(QString::fromStdString(caption));
     // toggled only: it runs once per change, by the user or from code.
     connect(this, &QCheckBox::toggled, this, [this](bool) { Guarded(OnClick); });
 }
@@ -251,9 +250,9 @@ void CheckBox::SetChecked(bool on)
     FromCode([&] { setChecked(on); });
 }
 
-RadioButton::RadioButton(QWidget* parent, const std::string& caption) : Control<QRadioButton>(parent)
+RadioButton::RadioButton(QWidget* parent, const std::string& caption)
+    : CheckableButton<QRadioButton>(parent, caption)
 {
-    setText(QString::fromStdString(caption));
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
             Guarded(OnClick);

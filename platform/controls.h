@@ -198,35 +198,38 @@ private:
 };
 using BitButton = Button;
 
-class CheckBox : public Control<QCheckBox> {
+// What check boxes and radio buttons share.
+template <typename QtButton>
+class CheckableButton : public Control<QtButton> {
 public:
-    explicit CheckBox(QWidget* parent, const std::string& caption = {});
-    void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
-    std::string Caption() const { return text().toStdString(); }
-    bool Checked() const { return isChecked(); }
-    // Runs OnClick when the state changes.
-    void SetChecked(bool on);
+    CheckableButton(QWidget* parent, const std::string& caption) : Control<QtButton>(parent)
+    {
+        SetCaption(caption);
+    }
+    void SetCaption(const std::string& caption) { this->setText(QString::fromStdString(caption)); }
+    std::string Caption() const { return this->text().toStdString(); }
+    bool Checked() const { return this->isChecked(); }
     NotifyEvent OnClick;
 
 protected:
     // The whole control answers a click, not only its box and text.
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+};
+
+class CheckBox : public CheckableButton<QCheckBox> {
+public:
+    explicit CheckBox(QWidget* parent, const std::string& caption = {});
+    // Runs OnClick when the state changes.
+    void SetChecked(bool on);
 };
 
 // Radio buttons with the same parent form one group.
-class RadioButton : public Control<QRadioButton> {
+class RadioButton : public CheckableButton<QRadioButton> {
 public:
     explicit RadioButton(QWidget* parent, const std::string& caption = {});
-    void SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
-    std::string Caption() const { return text().toStdString(); }
-    bool Checked() const { return isChecked(); }
     // true clears the others of the group and runs OnClick when it was not
     // checked; false just clears this one.
     void SetChecked(bool on);
-    NotifyEvent OnClick;
-
-protected:
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A flat button that stays down; the buttons of one parent with the same
