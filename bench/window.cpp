@@ -18,22 +18,8 @@
 
 namespace {
 
-ui::Application& App()
-{
-    static int argc = 1;
-    static char name[] = "bench_window";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<ui::Application> app;
-    if (!app) {
-        setenv("QT_QPA_PLATFORM", "offscreen", 0);
-        app = std::make_unique<ui::Application>(argc, argv);
-    }
-    return *app;
-}
-
 std::unique_ptr<TForm1> Window(std::int32_t tileSize, std::int32_t mapWidth, std::int32_t mapHeight)
 {
-    App();
     auto form = std::make_unique<TForm1>();
     Form1 = form.get();
     MakeBusyProject(*CurrentProject, tileSize, mapWidth, mapHeight);
@@ -103,4 +89,15 @@ BENCHMARK(BM_Form1MemsetTilesPageBuffers);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// The application lives in main, so it goes before the program's static state.
+int main(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
