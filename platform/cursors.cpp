@@ -1,4 +1,5 @@
 #include "platform/cursors.h"
+#include "platform/look.h"
 
 #include <QBitmap>
 #include <QPainter>
@@ -108,13 +109,7 @@ void DrawCursor(QPainter& p, int number)
 
 QImage CursorArt(int number)
 {
-    QImage art(32, 32, QImage::Format_ARGB32);
-    art.fill(Qt::transparent);
-    QPainter p(&art);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    DrawCursor(p, number);
-    p.end();
-    return art;
+    return PixelArt(32, [number](QPainter& p) { DrawCursor(p, number); });
 }
 
 QPoint CursorHotSpot(int number)

@@ -333,15 +333,20 @@ Rgb ScrollBarColour()
     return QApplication::palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
 }
 
-QImage GlyphImage(Glyph glyph)
+QImage PixelArt(int size, const std::function<void(QPainter&)>& draw)
 {
-    QImage img(16, 16, QImage::Format_ARGB32);
+    QImage img(size, size, QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
-    DrawGlyph(p, glyph);
+    draw(p);
     p.end();
     return img;
+}
+
+QImage GlyphImage(Glyph glyph)
+{
+    return PixelArt(16, [glyph](QPainter& p) { DrawGlyph(p, glyph); });
 }
 
 QIcon GlyphIcon(Glyph glyph)

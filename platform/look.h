@@ -5,7 +5,10 @@
 
 #include "platform/image.h"
 
+#include <functional>
+
 #include <QFont>
+#include <QPainter>
 #include <QIcon>
 
 class QApplication;
@@ -47,6 +50,9 @@ enum class Glyph {
 QIcon GlyphIcon(Glyph glyph);
 // The 16 x 16 art of a glyph in its normal form (ARGB32, transparent background).
 QImage GlyphImage(Glyph glyph);
+// A size x size transparent picture with draw's strokes, not antialiased:
+// the art of the glyphs and cursors.
+QImage PixelArt(int size, const std::function<void(QPainter&)>& draw);
 
 QIcon ProgramIcon();
 
