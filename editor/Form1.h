@@ -78,6 +78,18 @@ public:
     void Radio_RamPerTileClick();
     void Radio_RamPerCellClick();
 
+    // ---- Compress, Expand and the automatic expansion (Form1Compress.cpp)
+    void Btn_CompressClick();
+    void Btn_ExpandClick();
+    void Chk_IncludeMaterialsClick();
+    // Runs the Expand button's action when the set is compressed or has fewer
+    // characters than tile cells; every edit of tile graphics calls it first.
+    void ExpandIfNeeded();
+
+    // ---- Undo and Redo of the page shown (Form1Undo.cpp)
+    void Mnu_UndoClick();
+    void Mnu_RedoClick();
+
     // ---- lifecycle (Form1Lifecycle.cpp)
     void FormCloseQuery(bool& canClose);
     void FormClose();
@@ -109,8 +121,6 @@ public:
     void Mnu_ReflectTBClick();
     void Mnu_ReflectLRClick();
     void Mnu_NegativeClick();
-    void Mnu_UndoClick();
-    void Mnu_RedoClick();
     void Mnu_Swap_TC_MC1Click();
     void Mnu_Swap_TC_MC2Click();
     void Mnu_Swap_MC1_MC2Click();
@@ -150,9 +160,6 @@ public:
     void Btn_TileSzSetClick();
     void PaintBox_CharSetMouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y);
     void PaintBox_CharSetMouseMove(ui::ShiftState shift, int x, int y);
-    void Chk_IncludeMaterialsClick();
-    void Btn_CompressClick();
-    void Btn_ExpandClick();
 
     // ---- the window's parts
     ui::ToolBar* ToolBar1 = nullptr;

@@ -31,8 +31,6 @@ void TForm1::Mnu_FlipLRClick() {}
 void TForm1::Mnu_ReflectTBClick() {}
 void TForm1::Mnu_ReflectLRClick() {}
 void TForm1::Mnu_NegativeClick() {}
-void TForm1::Mnu_UndoClick() {}
-void TForm1::Mnu_RedoClick() {}
 void TForm1::Mnu_Swap_TC_MC1Click() {}
 void TForm1::Mnu_Swap_TC_MC2Click() {}
 void TForm1::Mnu_Swap_MC1_MC2Click() {}
@@ -49,11 +47,6 @@ void TForm1::Edit_TileQKeyPress(char&) {}
 void TForm1::UpDown_TileQClick() {}
 void TForm1::ChangeTileCount(int) {}
 void TForm1::Btn_TileSzSetClick() {}
-
-// Compress and Expand
-void TForm1::Chk_IncludeMaterialsClick() {}
-void TForm1::Btn_CompressClick() {}
-void TForm1::Btn_ExpandClick() {}
 
 // Map tools
 void TForm1::PaintBox_MapMouseDown(ui::MouseButton, ui::ShiftState, int, int) {}

@@ -1,0 +1,27 @@
+#pragma once
+// The tiles the editors work on, kept to tiles that exist, and what choosing
+// a tile does to the RAM colour. Every tool and command that reads curTile,
+// selFirst or selLast goes through these.
+
+#include <cstdint>
+
+#include "model/project.h"
+
+// curTile, or tile 0 when curTile names no tile of the set.
+std::int32_t EditedTile(const Project& project);
+
+// selFirst to selLast inclusive, cut to the tiles of the set; empty when no
+// selected tile exists.
+struct TileRange {
+    std::int32_t first = 0, last = -1;
+    bool Empty() const { return last < first; }
+};
+TileRange ExistingTileRange(const Project& project);
+
+// In Per Tile mode the RAM colour pen shows the chosen tile's colour: its low
+// nibble, so a stored colour above 15 never reaches a colour table.
+void TakeTileRamColour(Project& project, std::int32_t tile);
+
+// A choice of tile t by a left press (tile set, tile palette, dropper): t is
+// current and the whole range; the cell selection is the caller's to reset.
+void ChooseTile(Project& project, std::int32_t tile);
