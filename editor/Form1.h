@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/Form1State.h"
+#include "editor/tile_editor_tools.h"
 #include "editor/tiles_views.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -85,6 +86,15 @@ public:
     // Runs the Expand button's action when the set is compressed or has fewer
     // characters than tile cells; every edit of tile graphics calls it first.
     void ExpandIfNeeded();
+
+    // ---- Tiles page tools (Form1TileEditor.cpp, Form1ColourPicker.cpp, Form1SetSelection.cpp)
+    void ShowColourPicker(bool on);
+    // A pen radio that becomes selected by other means than a press (the
+    // arrow keys) selects its pen as the press does.
+    void Radio_PenTranspClick();
+    void Radio_PenRamClick();
+    void Radio_PenMC1Click();
+    void Radio_PenMC2Click();
 
     // ---- Undo and Redo of the page shown (Form1Undo.cpp)
     void Mnu_UndoClick();
@@ -268,13 +278,17 @@ private:
 
     // The tool of the "Tools" group box that is selected.
     TilesTool SelectedTilesTool() const;
+    // That tool with the pen shape whose speed button is down.
+    TileTool SelectedTileTool() const;
     void SetEditEnables(bool selectAll, bool clear, bool cut, bool copy, bool paste);
     void SetUndoEnables(bool undo, bool redo);
     void SetReflectNegativeEnabled(bool on);
     void SelectPen(std::int32_t pen);
+    void SelectPenFromRadio(std::int32_t pen);
     void SetRamModeFromRadio(RamMode mode);
     void ReadProjectFile(const std::string& path, bool dropped);
 
     int tilesPageDepth_ = 0;
+    bool selectingPen_ = false;
     bool closed_ = false;
 };

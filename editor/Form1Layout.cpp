@@ -482,6 +482,10 @@ void TForm1::ConnectHandlers()
     Radio_PenRam->OnMouseDown = Panel_PenRam->OnMouseDown = anyPress(&TForm1::Radio_PenRamMouseDown);
     Radio_PenMC1->OnMouseDown = Panel_PenMC1->OnMouseDown = anyPress(&TForm1::Radio_PenMC1MouseDown);
     Radio_PenMC2->OnMouseDown = Panel_PenMC2->OnMouseDown = anyPress(&TForm1::Radio_PenMC2MouseDown);
+    Radio_PenTransp->OnClick = notify(&TForm1::Radio_PenTranspClick);
+    Radio_PenRam->OnClick = notify(&TForm1::Radio_PenRamClick);
+    Radio_PenMC1->OnClick = notify(&TForm1::Radio_PenMC1Click);
+    Radio_PenMC2->OnClick = notify(&TForm1::Radio_PenMC2Click);
     Radio_CellSelector->OnClick = notify(&TForm1::Radio_CellSelectorClick);
     Radio_CellMaterial->OnClick = notify(&TForm1::Radio_CellMaterialClick);
     Radio_CellColour->OnClick = notify(&TForm1::Radio_CellColourClick);

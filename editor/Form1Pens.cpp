@@ -7,8 +7,9 @@ void TForm1::SelectPen(std::int32_t pen)
     if (!CurrentProject)
         return;
     CurrentProject->curPen = pen;
-    Img_Palette->SetEnabled(true);
-    Img_Palette->SetVisible(true);
+    ShowColourPicker(true);
+    // Checking the radio below runs its click handler, which must not select again.
+    selectingPen_ = true;
     switch (pen) {
     case PenTransparent:
         Mnu_PenTransp->SetChecked(true);
@@ -27,6 +28,7 @@ void TForm1::SelectPen(std::int32_t pen)
         Radio_PenRam->SetChecked(true);
         break;
     }
+    selectingPen_ = false;
     DrawColourPalette();
     UpdateTilesPage();
 }
@@ -89,4 +91,30 @@ void TForm1::Mnu_PenMC1Click()
 void TForm1::Mnu_PenMC2Click()
 {
     SelectPenMultiColour2();
+}
+
+void TForm1::SelectPenFromRadio(std::int32_t pen)
+{
+    if (!selectingPen_)
+        SelectPen(pen);
+}
+
+void TForm1::Radio_PenTranspClick()
+{
+    SelectPenFromRadio(PenTransparent);
+}
+
+void TForm1::Radio_PenRamClick()
+{
+    SelectPenFromRadio(PenRamColour);
+}
+
+void TForm1::Radio_PenMC1Click()
+{
+    SelectPenFromRadio(PenMultiColour1);
+}
+
+void TForm1::Radio_PenMC2Click()
+{
+    SelectPenFromRadio(PenMultiColour2);
 }

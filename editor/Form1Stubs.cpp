@@ -60,22 +60,3 @@ void TForm1::Radio40x25Click() {}
 void TForm1::Radio80x50Click() {}
 void TForm1::Chk_MapShowGridClick() {}
 
-// Tile editor tools and the empty page backgrounds
-void TForm1::TabSheet_MapMouseMove(ui::ShiftState, int, int) {}
-void TForm1::TabSheet_TilesMouseMove(ui::ShiftState, int, int) {}
-void TForm1::PaintBox_TileEditMouseDown(ui::MouseButton, ui::ShiftState, int, int) {}
-void TForm1::PaintBox_TileEditMouseMove(ui::ShiftState, int, int) {}
-void TForm1::PaintBox_TileEditMouseUp(ui::MouseButton, ui::ShiftState, int, int) {}
-void TForm1::Radio_CellSelectorClick() {}
-void TForm1::Radio_CellMaterialClick() {}
-void TForm1::Radio_CellColourClick() {}
-
-// Colour picker
-void TForm1::Img_PaletteMouseDown(ui::MouseButton, ui::ShiftState, int, int) {}
-void TForm1::Img_PaletteMouseMove(ui::ShiftState, int, int) {}
-
-// Tile set and character set selection
-void TForm1::PaintBox_TileSetMouseDown(ui::MouseButton, ui::ShiftState, int, int) {}
-void TForm1::PaintBox_TileSetMouseMove(ui::ShiftState, int, int) {}
-void TForm1::PaintBox_CharSetMouseDown(ui::MouseButton, ui::ShiftState, int, int) {}
-void TForm1::PaintBox_CharSetMouseMove(ui::ShiftState, int, int) {}

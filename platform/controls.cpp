@@ -670,7 +670,6 @@ int ComboBox::ItemIndex() const
 PaintBox::PaintBox(QWidget* parent) : Control<QWidget>(parent)
 {
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void PaintBox::resizeEvent(QResizeEvent*)
@@ -686,16 +685,20 @@ void PaintBox::resizeEvent(QResizeEvent*)
 
 void PaintBox::Draw(const Image& image, int x, int y)
 {
+    if (image.Empty())
+        return;
     if (shown_.isNull() || shown_.width() != std::max(1, width()) || shown_.height() != std::max(1, height()))
         resizeEvent(nullptr);
     CopyInto(shown_, image, x, y);
+    // Each Draw is the whole picture: beyond it the page behind shows.
+    covered_ = QRect(x, y, image.Width(), image.Height()) & rect();
     if (!inPaint_)
         update();
 }
 
 Rgb PaintBox::ShownPixel(int x, int y) const
 {
-    if (x >= width() || y >= height())
+    if (!covered_.contains(x, y))
         return 0;
     return PixelOf(shown_, x, y);
 }
@@ -707,8 +710,10 @@ void PaintBox::paintEvent(QPaintEvent*)
         Guarded(OnPaint);
         inPaint_ = false;
     }
+    if (covered_.isEmpty())
+        return;
     QPainter p(this);
-    p.drawImage(0, 0, shown_);
+    p.drawImage(covered_.topLeft(), shown_, covered_);
 }
 
 ImageControl::ImageControl(QWidget* parent) : Control<QWidget>(parent)

@@ -400,17 +400,20 @@ public:
 };
 
 // Shows an Image unscaled. Draw copies the image onto the box (and asks for a
-// repaint); when the window needs a repaint OnPaint runs first (it usually
-// draws again), then the last copied picture is shown. Tracks the mouse.
+// repaint); only the part the image covers is painted, the page shows around
+// it. When the window needs a repaint OnPaint runs first (it usually draws
+// again), then the last copied picture is shown. Tracks the mouse.
 class PaintBox : public Control<QWidget> {
 public:
     explicit PaintBox(QWidget* parent);
     // Copies image with its top-left at (x, y), clipped to the box; an image
     // without size draws nothing.
     void Draw(const Image& image, int x = 0, int y = 0);
-    // What the box shows at (x, y) (0x00RRGGBB; 0 outside).
+    // What the box shows at (x, y) (0x00RRGGBB; 0 outside the picture).
     Rgb ShownPixel(int x, int y) const;
     const QImage& Shown() const { return shown_; }
+    // The part of the box the last picture covers; the rest shows the page.
+    QRect Covered() const { return covered_; }
     NotifyEvent OnPaint;
 
 protected:
@@ -419,6 +422,7 @@ protected:
 
 private:
     QImage shown_;
+    QRect covered_;
     bool inPaint_ = false;
 };
 

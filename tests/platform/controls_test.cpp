@@ -301,8 +301,9 @@ const Case kCases[] = {
          EXPECT_EQ(box->ShownPixel(4, 0), 0u) << "unscaled";
          box->Draw(img, 18, 8);
          EXPECT_EQ(box->ShownPixel(19, 9), 0x2AB400u);
+         EXPECT_EQ(box->ShownPixel(0, 0), 0u) << "only the last picture is shown; the page shows around it";
          box->Draw(Image());  // no size: draws nothing
-         EXPECT_EQ(box->ShownPixel(0, 0), 0x2AB400u);
+         EXPECT_EQ(box->ShownPixel(19, 9), 0x2AB400u);
          int paints = 0;
          box->OnPaint = [&] { ++paints; box->Draw(img); };
          box->grab();
