@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "model/chars.h"
@@ -146,6 +147,47 @@ TEST(SetTilePixel, SizeTwoPenPaintsThePlusInsideTheTile)
     EXPECT_EQ(Row(p, 1, 3), 0x40);  // pixel 0 of cell (1, 0)
     EXPECT_EQ(Row(p, 0, 2), 0x01);
     EXPECT_EQ(Row(p, 0, 4), 0x01);
+}
+
+struct CellDotCase {
+    std::uint8_t mc;
+    std::uint8_t ram;
+    std::int32_t pen;
+    std::int32_t x;  // centre at (x, 3) in cell (0, 0); the right dot lands in cell (1, 0)
+    std::array<std::uint8_t, 2> attribs;
+    std::array<std::uint8_t, 2> fill;  // every byte of characters 0 and 1 before
+    std::array<std::array<std::uint8_t, CharBytes>, 2> chars;  // characters 0 and 1 afterwards
+    std::array<std::uint8_t, 2> attribsAfter;
+};
+
+TEST(SetTilePixel, SizeTwoPenDotsFollowTheRulesOfTheirOwnCell)
+{
+    const CellDotCase cases[] = {
+        // only the right dot's cell is of the other kind: it alone is converted
+        {1, 13, 1, 6, {0x0D, 0x35}, {0x00, 0x11},
+         {{{0, 0, 0x01, 0x05, 0x01, 0, 0, 0, 0}, {0, 0, 0, 0x40, 0, 0, 0, 0, 0}}}, {0x0D, 0x3D}},
+        // only the centre's cell is converted; the right dot's cell keeps its pixels
+        {1, 13, 2, 6, {0x25, 0x0D}, {0x11, 0x11},
+         {{{0, 0, 0x02, 0x0A, 0x02, 0, 0, 0, 0}, {0x11, 0x11, 0x11, 0x91, 0x11, 0x11, 0x11, 0x11, 0x11}}},
+         {0x2D, 0x0D}},
+        // the RAM pen colours the right dot's cell too
+        {0, 5, 3, 7, {0x0D, 0x37}, {0x00, 0x00},
+         {{{0, 0, 0x01, 0x03, 0x01, 0, 0, 0, 0}, {0, 0, 0, 0x80, 0, 0, 0, 0, 0}}}, {0x05, 0x35}},
+    };
+    for (const CellDotCase& c : cases) {
+        Project p = MakeTiles(2, 1, c.mc, c.ram, RamPerCell);
+        for (std::size_t k = 0; k < 2; ++k) {
+            p.cellAttribs[k] = c.attribs[k];
+            for (std::size_t b = 0; b < CharBytes; ++b)
+                Row(p, k, b) = c.fill[k];
+        }
+        SetTilePixel(p, 0, c.x, 3, c.pen, 1);
+        for (std::size_t k = 0; k < 2; ++k) {
+            for (std::size_t b = 0; b < CharBytes; ++b)
+                EXPECT_EQ(Row(p, k, b), c.chars[k][b]) << "pen " << c.pen << " char " << k << " byte " << b;
+            EXPECT_EQ(p.cellAttribs[k], c.attribsAfter[k]) << "pen " << c.pen << " cell " << k;
+        }
+    }
 }
 
 struct CellRuleCase {
@@ -307,20 +349,42 @@ TEST(FloodFillTile, PerCellConversionOpensAWalledCell)
 
 TEST(FloodFillTile, PerCellResultFollowsTheVisitingOrder)
 {
-    // Every pixel of the top row of cells holds 2; converting cell (1, 0)
-    // clears it, so only the pixel through which the fill first enters it
-    // (its top-left one, reached along the top row) keeps the new pen.
-    Project p = MakeTiles(2, 1, 1, 13, RamPerCell);
-    FillRows(p, 0, 0xAA);
-    FillRows(p, 1, 0xAA);
-    p.cellAttribs[1] = 0x05;
-    FloodFillTile(p, 0, 0, 0, 2, PenMultiColour1);
-    EXPECT_TRUE(AllRowsAre(p, 0, 1, 0x55));
-    EXPECT_EQ(Row(p, 1, 0), 0x40);
-    for (std::size_t r = 1; r < CharBytes; ++r)
-        EXPECT_EQ(Row(p, 1, r), 0) << r;
-    EXPECT_EQ(p.cellAttribs[1], 0x0D);
-    EXPECT_TRUE(AllRowsAre(p, 2, 2, 0x00));
+    // A fill of value 2 with pen 1 from cell (0, 0) of a 2 x 2 tile; one hi-res
+    // cell holds 2 everywhere, the other cells are walls of 3. Converting the
+    // hi-res cell clears it, so only the pixel through which the fill first
+    // enters it keeps the new pen.
+    struct Case {
+        const char* name;
+        std::size_t converted;  // the hi-res cell: 1 is (1, 0), 2 is (0, 1)
+        std::uint8_t bottomRow;  // row 7 of cell (0, 0); its other rows hold 2 everywhere
+        std::uint8_t bottomAfter;
+        std::int32_t x;
+        std::int32_t y;
+        std::size_t enteredRow;
+        std::uint8_t entered;  // that row of the converted cell; its others end 0
+    } const cases[] = {
+        {"along the top row", 1, 0xAA, 0x55, 0, 0, 0, 0x40},
+        // left before right: the fill sweeps left and down and enters one row lower
+        {"from the top-right pixel", 1, 0xAA, 0x55, 6, 0, 1, 0x40},
+        // up before down: the way up leads round to the right-hand gap first
+        {"from a gap in the bottom row", 2, 0xEE, 0xDD, 2, 7, 0, 0x01},
+    };
+    for (const Case& c : cases) {
+        Project p = MakeTiles(2, 1, 1, 13, RamPerCell);
+        for (std::size_t k = 0; k < 4; ++k)
+            FillRows(p, k, k == 0 || k == c.converted ? 0xAA : 0xFF);
+        Row(p, 0, 7) = c.bottomRow;
+        p.cellAttribs[c.converted] = 0x05;
+        FloodFillTile(p, 0, c.x, c.y, 2, PenMultiColour1);
+        for (std::size_t r = 0; r < CharBytes; ++r)
+            EXPECT_EQ(Row(p, c.converted, r), r == c.enteredRow ? c.entered : 0) << c.name << " row " << r;
+        EXPECT_EQ(p.cellAttribs[c.converted], 0x0D) << c.name;
+        for (std::size_t r = 0; r < 7; ++r)
+            EXPECT_EQ(Row(p, 0, r), 0x55) << c.name << " row " << r;
+        EXPECT_EQ(Row(p, 0, 7), c.bottomAfter) << c.name;
+        for (std::size_t k = 1; k < 4; ++k)
+            EXPECT_TRUE(k == c.converted || AllRowsAre(p, k, 1, 0xFF)) << c.name << " wall " << k;
+    }
 }
 
 TEST(FloodFillTile, AnOversizedRamColourStillEnds)
@@ -332,6 +396,28 @@ TEST(FloodFillTile, AnOversizedRamColourStillEnds)
     EXPECT_TRUE(AllRowsAre(p, 0, 25, 0x55));
     for (auto a : p.cellAttribs)
         EXPECT_EQ(a, 0x0D);
+}
+
+TEST(FloodFillTile, TheStepIsDecidedOnEntryToEveryCall)
+{
+    // Multi-colour on, RAM colour 5: the first pixel painted turns painting
+    // multi-colour, yet the first call still steps one hi-res column, which
+    // lands in the pixel just painted; every later call steps a whole pixel.
+    // Rows 3 to 5 of a one-cell tile: 2 free pixels, 1, 2; the rest are walls of 3.
+    for (std::int32_t pen : {PenMultiColour1, PenMultiColour2}) {
+        Project p = MakeTiles(1, 1, 1, 5, RamGlobal);
+        FillRows(p, 0, 0xFF);
+        Row(p, 0, 3) = 0x0F;
+        Row(p, 0, 4) = 0x3F;
+        Row(p, 0, 5) = 0x0F;
+        FloodFillTile(p, 0, 0, 3, 0, pen);
+        const auto one = static_cast<std::uint8_t>(pen << 6);
+        const auto two = static_cast<std::uint8_t>(one | (pen << 4));
+        EXPECT_EQ(Row(p, 0, 3), one | 0x0F) << pen;  // pixel 1 is never reached
+        EXPECT_EQ(Row(p, 0, 4), one | 0x3F) << pen;
+        EXPECT_EQ(Row(p, 0, 5), two | 0x0F) << pen;
+        EXPECT_EQ(p.ramColour, 13);
+    }
 }
 
 TEST(FloodFillTile, HiResPensFillWithMultiColourOff)

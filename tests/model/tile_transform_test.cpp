@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -283,18 +284,33 @@ TEST(TileTransform, SlidesMoveOnePixelWithWrap)
     EXPECT_EQ(GetTilePixel(p, 0, 15, 4), 0);
 }
 
-TEST(TileTransform, FlipLeftRightJudgesEachCellByItsColour)
+TEST(TileTransform, LeftRightMirrorsJudgeEachSourceCellByItsColour)
 {
-    Project p = MakeTiles(2, 1, 13, RamPerCell);
-    p.charSet->data[0 * CharBytes] = 0x1B;  // multi-colour pixels 0 1 2 3
-    p.charSet->data[1 * CharBytes] = 0x01;  // hi-res, rightmost pixel
-    p.cellAttribs[0] = 0x2D;
-    p.cellAttribs[1] = 0x35;
-    FlipTileLR(p, 0);
-    EXPECT_EQ(p.charSet->data[0 * CharBytes], 0x80);
-    EXPECT_EQ(p.cellAttribs[0], 0x35);
-    EXPECT_EQ(p.charSet->data[1 * CharBytes], 0xE4);
-    EXPECT_EQ(p.cellAttribs[1], 0x2D);
+    // Cells 0 and 3 are multi-colour (pixels 0 1 2 3), cells 1 and 2 hi-res
+    // (rightmost pixel): each row mirrors one mode onto the other.
+    struct Case {
+        const char* name;
+        void (*op)(Project&, std::int32_t);
+        std::array<std::uint8_t, 4> rows;  // row 0 of characters 0 to 3 afterwards
+        std::array<std::uint8_t, 4> attribs;
+    } const cases[] = {
+        {"flip", FlipTileLR, {0x80, 0xE4, 0xE4, 0x80}, {0x35, 0x2D, 0x5D, 0x45}},
+        {"reflect", ReflectTileLR, {0x1B, 0xE4, 0x01, 0x80}, {0x2D, 0x2D, 0x45, 0x45}},
+    };
+    for (const Case& c : cases) {
+        Project p = MakeTiles(2, 1, 13, RamPerCell);
+        const std::array<std::uint8_t, 4> rows{0x1B, 0x01, 0x01, 0x1B};
+        const std::array<std::uint8_t, 4> attribs{0x2D, 0x35, 0x45, 0x5D};
+        for (std::size_t k = 0; k < 4; ++k) {
+            p.charSet->data[k * CharBytes] = rows[k];
+            p.cellAttribs[k] = attribs[k];
+        }
+        c.op(p, 0);
+        for (std::size_t k = 0; k < 4; ++k) {
+            EXPECT_EQ(p.charSet->data[k * CharBytes], c.rows[k]) << c.name << " cell " << k;
+            EXPECT_EQ(p.cellAttribs[k], c.attribs[k]) << c.name << " cell " << k;
+        }
+    }
 }
 
 TEST(TileTransform, BitmapRoundTripAndLayout)
