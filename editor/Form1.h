@@ -89,6 +89,8 @@ public:
 
     // ---- Tiles page tools (Form1TileEditor.cpp, Form1ColourPicker.cpp, Form1SetSelection.cpp)
     void ShowColourPicker(bool on);
+    // The tool of the "Tools" group with the pen shape whose button is down.
+    TileTool SelectedTileTool() const;
     // A pen radio that becomes selected by other means than a press (the
     // arrow keys) selects its pen as the press does.
     void Radio_PenTranspClick();
@@ -278,8 +280,6 @@ private:
 
     // The tool of the "Tools" group box that is selected.
     TilesTool SelectedTilesTool() const;
-    // That tool with the pen shape whose speed button is down.
-    TileTool SelectedTileTool() const;
     void SetEditEnables(bool selectAll, bool clear, bool cut, bool copy, bool paste);
     void SetUndoEnables(bool undo, bool redo);
     void SetReflectNegativeEnabled(bool on);
