@@ -77,7 +77,8 @@ void CommitPush(HistoryRing<Snapshot>& history, Snapshot&& snapshot)
     history.snapshots[static_cast<std::size_t>(position)] = std::move(snapshot);
     ++position;
     if (position > HistoryMaxSnapshots) {
-        std::rotate(history.snapshots.begin(), history.snapshots.begin() + 1, history.snapshots.end());
+        // Moves, not swaps: the oldest goes, every slot moves down once.
+        std::move(history.snapshots.begin() + 1, history.snapshots.end(), history.snapshots.begin());
         history.snapshots.back() = Snapshot{};
         position = HistoryMaxSnapshots;
     }

@@ -1,0 +1,66 @@
+#pragma once
+// What the window benchmarks share: a main window on a busy project, and a
+// main that makes the application first (offscreen), so it outlives the
+// program's static state.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "bench/busy_project.h"
+#include "editor/Form1.h"
+#include "platform/application.h"
+
+inline std::unique_ptr<TForm1> BusyWindow(std::int32_t tileSize, std::int32_t mapWidth, std::int32_t mapHeight)
+{
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    MakeBusyProject(*CurrentProject, tileSize, mapWidth, mapHeight);
+    form->LayoutTileViews();
+    form->RefreshAllViews();
+    return form;
+}
+
+// What the Tiles page refresh fills at tile size 5: the tile editor (240
+// square), the tile set (240 square and its 120 square 1:1 image), the
+// character set (256 square and 128 square) and the 40 square tile image.
+inline constexpr std::size_t TilesPageBufferBytes =
+    (240 * 240 * 2 + 120 * 120 + 256 * 256 + 128 * 128 + 40 * 40) * sizeof(std::uint32_t);
+
+// A memset of `bytes` bytes per iteration: the reference the drawing is measured against.
+inline void MemsetReference(benchmark::State& state, std::size_t bytes)
+{
+    std::vector<std::uint8_t> buffer(bytes);
+    for (auto _ : state) {
+        std::memset(buffer.data(), static_cast<int>(state.iterations() & 0xFF), buffer.size());
+        benchmark::DoNotOptimize(buffer.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// A memcpy of `bytes` bytes per iteration.
+inline void MemcpyReference(benchmark::State& state, std::size_t bytes)
+{
+    std::vector<std::uint8_t> from(bytes, 1), to(bytes);
+    for (auto _ : state) {
+        from[0] = static_cast<std::uint8_t>(state.iterations());
+        std::memcpy(to.data(), from.data(), bytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+inline int WindowBenchmarkMain(int argc, char** argv)
+{
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ui::Application app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
