@@ -107,21 +107,33 @@ std::uint64_t MapBitmapFileBytes(const MapPictureSize& size)
     return BitmapHeaderBytes + size.width * size.height * BytesPerPixel;
 }
 
-std::optional<std::string> MapBitmapRefusal(const Project& project)
+MapBitmapCheck CheckMapBitmap(const Project& project)
 {
     const MapPictureSize size = MapPictureSizeOf(project);
     if (size.width == 0 || size.height == 0)
-        return "The map has no cells: its picture would be " + PixelSizeText(size) + ", so there is nothing to save.";
-    if (MapBitmapFileBytes(size) > BitmapFileLimit)
-        return "The map is too large to save as a bitmap image: its picture would be " + PixelSizeText(size) +
+        return MapBitmapCheck::NoCells;
+    return MapBitmapFileBytes(size) > BitmapFileLimit ? MapBitmapCheck::TooLarge : MapBitmapCheck::Ok;
+}
+
+std::optional<std::string> MapBitmapRefusal(const Project& project)
+{
+    const std::string pixels = PixelSizeText(MapPictureSizeOf(project));
+    switch (CheckMapBitmap(project)) {
+    case MapBitmapCheck::NoCells:
+        return "The map has no cells: its picture would be " + pixels + ", so there is nothing to save.";
+    case MapBitmapCheck::TooLarge:
+        return "The map is too large to save as a bitmap image: its picture would be " + pixels +
                ", more than the 4 GB that a bitmap file can hold.";
+    case MapBitmapCheck::Ok:
+        break;
+    }
     return std::nullopt;
 }
 
 bool WriteMapBitmap(const Project& project, const PaletteTables& tables, const std::string& path,
                     const MapBitmapOptions& options, MapBitmapStats* stats)
 {
-    if (MapBitmapRefusal(project))
+    if (CheckMapBitmap(project) != MapBitmapCheck::Ok)
         return false;
     const MapPictureSize size = MapPictureSizeOf(project);
     const TileMap& map = *project.map;

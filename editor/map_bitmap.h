@@ -24,8 +24,12 @@ MapPictureSize MapPictureSizeOf(const Project& project);
 // Header plus 4 bytes per pixel (UINT64_MAX when that does not fit).
 std::uint64_t MapBitmapFileBytes(const MapPictureSize& size);
 
-// Why the map cannot be saved as a bitmap (no cells, or a picture too large
-// for the file format), with the picture's size; nothing when it can.
+enum class MapBitmapCheck { Ok, NoCells, TooLarge };
+// Sizes only, allocating nothing: a picture too large for the file format
+// is refused before anything is made for it.
+MapBitmapCheck CheckMapBitmap(const Project& project);
+// Why the map cannot be saved as a bitmap, with the picture's size; nothing
+// when it can.
 std::optional<std::string> MapBitmapRefusal(const Project& project);
 
 struct MapBitmapOptions {
