@@ -17,13 +17,7 @@ void TForm1::Mnu_LoadSEUCKClick()
         ui::MessageBox(NotSeuckFileText, "Error", ui::Buttons::Ok);
         return;
     }
-    LayoutTileViews();
-    ResetMapView();
-    ResetTileViews();
-    ResetUndoHistories();
-    RefreshAllViews();
-    ResetDocumentNames();
-    SelectPenRamColour();
+    ShowUntitledProject();
 }
 
 void TForm1::Mnu_SaveSEUCKClick()

@@ -2,44 +2,26 @@
 // the size rule and its refusals.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 #include "editor/map_bitmap.h"
+#include "exchange/scratch_dir.h"
 #include "model/map.h"
 #include "view_fixture.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class MapBitmap : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        dir_ = fs::temp_directory_path() / ("mozaro_bitmap_" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    static std::vector<std::uint8_t> Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
-    std::size_t FilesInFolder() const
-    {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
-    }
+    std::string Path(const std::string& name) const { return dir_.File(name); }
+    std::size_t FilesInFolder() const { return dir_.EntryCount(); }
+    static std::vector<std::uint8_t> Read(const std::string& path) { return ReadAll(path); }
 
 private:
-    fs::path dir_;
+    ScratchDir dir_;
 };
 
 // Hi-res, tile size 1, two tiles, global RAM colour 1 (white) on background 6.
@@ -221,7 +203,7 @@ TEST_F(MapBitmap, UnwritableTargetLeavesNothing)
     Project p;
     InitDefaultProject(p);
     EXPECT_FALSE(WriteMapBitmap(p, PeptoTables(), Path("missing/x.bmp")));
-    fs::create_directories(Path("folder.bmp"));
+    std::filesystem::create_directories(Path("folder.bmp"));
     EXPECT_FALSE(WriteMapBitmap(p, PeptoTables(), Path("folder.bmp")));
     EXPECT_EQ(FilesInFolder(), 1u);  // the folder only
 }

@@ -2,13 +2,8 @@
 
 #include "window_fixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "editor/write_failed.h"
+#include "exchange/scratch_dir.h"
 #include "files/file_io.h"
 #include "files/seuck_file.h"
 #include "model/map.h"
@@ -16,42 +11,18 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* NotSeuck = "This is not a SEUCK background file.";
 constexpr const char* Sideways = "Is this background for the sideways SEUCK mod?";
 
 class WindowSeuckBitmap : public WindowTest {
 protected:
-    void SetUp() override
+    std::string Path(const std::string& name) const { return dir_.File(name); }
+    std::size_t FilesInFolder() const { return dir_.EntryCount(); }
+    std::string WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes) const
     {
-        WindowTest::SetUp();
-        dir_ = fs::temp_directory_path() / ("mozaro_seuck_bmp_" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        return dir_.Write(name, bytes);
     }
-    void TearDown() override
-    {
-        fs::remove_all(dir_);
-        WindowTest::TearDown();
-    }
-    std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-    std::size_t FilesInFolder() const
-    {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
-    }
-    std::string WriteBytes(const std::string& name, const std::vector<std::uint8_t>& bytes)
-    {
-        const std::string path = Path(name);
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                    static_cast<std::streamsize>(bytes.size()));
-        return path;
-    }
-    static std::vector<std::uint8_t> Read(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), {}};
-    }
+    static std::vector<std::uint8_t> Read(const std::string& path) { return ReadAll(path); }
 
     // A SEUCK file whose every byte tells its place; tile 0's colour byte 0xF7.
     static std::vector<std::uint8_t> SeuckBytes(std::size_t size = SeuckFileSize)
@@ -104,8 +75,19 @@ protected:
         project().tileColours[3] = 0x1C;
     }
 
+    // Through the menu: the file, the sideways question answered, then the
+    // refusal captioned "Error" when one is expected.
+    void LoadThroughMenu(const std::string& path, ui::Answer sideways, const char* refusal = nullptr)
+    {
+        script().ExpectOpenDialog("Open SEUCK Background", path);
+        script().ExpectMessage(Sideways, "Mozaro", sideways);
+        if (refusal)
+            script().ExpectMessage(refusal, "Error", ui::Answer::Ok);
+        form().Mnu_LoadSEUCK->Click();
+    }
+
 private:
-    fs::path dir_;
+    ScratchDir dir_;
 };
 
 TEST_F(WindowSeuckBitmap, LoadStandardBackground)
@@ -113,9 +95,7 @@ TEST_F(WindowSeuckBitmap, LoadStandardBackground)
     const std::vector<std::uint8_t> bytes = SeuckBytes();
     const std::string path = WriteBytes("GAME.B", bytes);
     NameAndEdit();
-    script().ExpectOpenDialog("Open SEUCK Background", path);
-    script().ExpectMessage(Sideways, "Mozaro", ui::Answer::No);
-    form().Mnu_LoadSEUCK->Click();
+    LoadThroughMenu(path, ui::Answer::No);
     EXPECT_EQ(script().Last().buttons, ui::Buttons::YesNo);
     ASSERT_EQ(project().map->width, 8);
     ASSERT_EQ(project().map->height, 512);
@@ -129,9 +109,7 @@ TEST_F(WindowSeuckBitmap, LoadSidewaysBackground)
     const std::vector<std::uint8_t> bytes = SeuckBytes();
     const std::string path = WriteBytes("SIDE.B", bytes);
     NameAndEdit();
-    script().ExpectOpenDialog("Open SEUCK Background", path);
-    script().ExpectMessage(Sideways, "Mozaro", ui::Answer::Yes);
-    form().Mnu_LoadSEUCK->Click();
+    LoadThroughMenu(path, ui::Answer::Yes);
     ASSERT_EQ(project().map->width, 819);
     ASSERT_EQ(project().map->height, 5);
     for (std::size_t y = 0; y < 5; ++y)
@@ -148,10 +126,7 @@ TEST_F(WindowSeuckBitmap, RefusedBackgroundLeavesEverythingAsItWas)
     for (const std::string& path : {WriteBytes("short.B", SeuckBytes(SeuckFileSize - 1)),
                                     WriteBytes("long.B", SeuckBytes(SeuckFileSize + 1)), Path("missing.B")}) {
         SCOPED_TRACE(path);
-        script().ExpectOpenDialog("Open SEUCK Background", path);
-        script().ExpectMessage(Sideways, "Mozaro", ui::Answer::No);
-        script().ExpectMessage(NotSeuck, "Error", ui::Answer::Ok);
-        form().Mnu_LoadSEUCK->Click();
+        LoadThroughMenu(path, ui::Answer::No, NotSeuck);
         EXPECT_EQ(script().Last().buttons, ui::Buttons::Ok);
         EXPECT_EQ(DumpProject(project()), before);
         EXPECT_EQ(form().Caption(), caption);
@@ -239,7 +214,7 @@ TEST_F(WindowSeuckBitmap, BitmapOfTheDefaultProject)
 
     // Cancelled: nothing written, the old file stays.
     script().ExpectSaveDialog("Save Bitmap");
-    fs::remove(path);
+    std::remove(path.c_str());
     form().SaveMapasBitmapImage1->Click();
     EXPECT_EQ(FilesInFolder(), 0u);
 }
