@@ -173,6 +173,10 @@ public:
     void PaintBox_CharSetMouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y);
     void PaintBox_CharSetMouseMove(ui::ShiftState shift, int x, int y);
 
+    // ---- a whole new project shown untitled (Form1Lifecycle.cpp): views laid
+    // out and reset, histories reset, everything redrawn, the RAM colour pen
+    void ShowUntitledProject();
+
     // ---- the window's parts
     ui::ToolBar* ToolBar1 = nullptr;
     ui::StatusBar* StatusBar1 = nullptr;

@@ -51,6 +51,11 @@ TForm1::TForm1(QWidget* owner) : ui::MainForm(894, 637)
     ClearCharHistory(CharUndo);
     ClearMapHistory(MapUndo);
 
+    ShowUntitledProject();
+}
+
+void TForm1::ShowUntitledProject()
+{
     LayoutTileViews();
     ResetMapView();
     ResetTileViews();

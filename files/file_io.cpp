@@ -117,7 +117,7 @@ FileHead ReadRegularFileHead(const std::string& path, std::size_t maxHead)
     return result;
 }
 
-bool WriteFileReplacing(const std::string& path, const std::uint8_t* data, std::size_t size)
+bool WriteFileReplacingWith(const std::string& path, const std::function<bool(std::FILE*)>& write)
 {
     if (path.empty())
         return false;
@@ -133,7 +133,14 @@ bool WriteFileReplacing(const std::string& path, const std::uint8_t* data, std::
         return false;
     if (fs::exists(existing))
         fs::permissions(temp, existing.permissions(), ec);  // the replaced file's rights stay
-    bool ok = (size == 0 || std::fwrite(data, 1, size, file) == size) && std::fflush(file) == 0;
+    bool ok = false;
+    try {
+        ok = write(file) && std::fflush(file) == 0;
+    } catch (...) {
+        std::fclose(file);
+        fs::remove(temp, ec);
+        throw;
+    }
     ok = (std::fclose(file) == 0) && ok;
     if (ok) {
         fs::rename(temp, target, ec);
@@ -142,6 +149,13 @@ bool WriteFileReplacing(const std::string& path, const std::uint8_t* data, std::
     if (!ok)
         fs::remove(temp, ec);
     return ok;
+}
+
+bool WriteFileReplacing(const std::string& path, const std::uint8_t* data, std::size_t size)
+{
+    return WriteFileReplacingWith(path, [&](std::FILE* file) {
+        return size == 0 || std::fwrite(data, 1, size, file) == size;
+    });
 }
 
 bool WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes)

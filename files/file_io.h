@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,9 @@ FileHead ReadRegularFileHead(const std::string& path, std::size_t maxHead);
 // that file's permissions.
 bool WriteFileReplacing(const std::string& path, const std::uint8_t* data, std::size_t size);
 bool WriteFileReplacing(const std::string& path, const std::vector<std::uint8_t>& bytes);
+// The same for a file too large to build in memory: write fills the
+// temporary file (it may seek in it) and answers false to give up.
+bool WriteFileReplacingWith(const std::string& path, const std::function<bool(std::FILE*)>& write);
 
 // Little-endian helpers for building and parsing file images.
 void PutLe16(std::vector<std::uint8_t>& out, std::uint32_t value);

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "editor/FormAbout.h"
+#include "support/project_dump.h"
 
 using WindowStartup = WindowTest;
 
@@ -142,7 +143,17 @@ TEST_F(WindowStartup, PaletteItemsFromTheFileBesideTheProgram)
     EXPECT_TRUE(second.Mnu_ColourPalette->Item(3)->Checked());
     EXPECT_FALSE(second.Mnu_Pepto->Checked());
     EXPECT_EQ(ColourTables.PaletteRGB[1], 0x1008EFu);
+    // The views are redrawn in the new colours; the project and the histories stay.
+    EXPECT_EQ(second.PaintBox_TileEdit->ShownPixel(3, 3), 0xB0584Fu);  // background 11 of "Two"
+    const std::vector<std::uint8_t> project = DumpProject(*CurrentProject);
+    const int charPosition = CharUndo.position, mapPosition = MapUndo.position;
+    second.Mnu_PaletteItemClick(nullptr);  // raised by anything but a menu item: nothing
+    EXPECT_EQ(ColourTables.PaletteRGB[1], 0x1008EFu);
     second.Mnu_Pepto->Click();
+    EXPECT_EQ(second.PaintBox_TileEdit->ShownPixel(3, 3), 0x444444u);
+    EXPECT_EQ(DumpProject(*CurrentProject), project);
+    EXPECT_EQ(CharUndo.position, charPosition);
+    EXPECT_EQ(MapUndo.position, mapPosition);
     EXPECT_TRUE(second.Mnu_Pepto->Checked());
     EXPECT_FALSE(second.Mnu_ColourPalette->Item(3)->Checked());
 

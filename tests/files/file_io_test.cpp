@@ -131,6 +131,30 @@ TEST(WriteFileReplacing, LeavesAFileItMayNotWriteAlone)
     EXPECT_EQ(dir.Entries(), 1);
 }
 
+TEST(WriteFileReplacingWith, AWriterThatGivesUpOrThrowsLeavesTheTargetAsItWas)
+{
+    TempDir dir;
+    WriteBytes(dir.File("t"), {9, 9, 9});
+    const auto half = [](std::FILE* f) { return std::fputc(1, f) != EOF && false; };
+    EXPECT_FALSE(WriteFileReplacingWith(dir.File("t"), half));
+    EXPECT_THROW(WriteFileReplacingWith(dir.File("t"), [](std::FILE*) -> bool { throw std::bad_alloc(); }),
+                 std::bad_alloc);
+    EXPECT_EQ(ReadBytes(dir.File("t")), (std::vector<std::uint8_t>{9, 9, 9}));
+    EXPECT_FALSE(WriteFileReplacingWith(dir.File("new"), half));
+    EXPECT_EQ(dir.Entries(), 1);
+}
+
+TEST(WriteFileReplacingWith, AWriterMaySeek)
+{
+    TempDir dir;
+    ASSERT_TRUE(WriteFileReplacingWith(dir.File("t"), [](std::FILE* f) {
+        return std::fseek(f, 2, SEEK_SET) == 0 && std::fputc(3, f) != EOF && std::fseek(f, 0, SEEK_SET) == 0 &&
+               std::fputc(1, f) != EOF;
+    }));
+    EXPECT_EQ(ReadBytes(dir.File("t")), (std::vector<std::uint8_t>{1, 0, 3}));
+    EXPECT_EQ(dir.Entries(), 1);
+}
+
 TEST(LittleEndian, RoundTrips)
 {
     std::vector<std::uint8_t> out;
