@@ -12,7 +12,10 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QUrl>
+
+#include <utility>
 
 namespace ui {
 
@@ -35,17 +38,46 @@ void Form::SetClientSize(int width, int height)
 int Form::ShowModal()
 {
     modalResult_ = mrNone;
-    return Ui().RunModal(*this);
+    closeAsked_ = false;
+    const int outer = std::exchange(modalDepth_, detail::HandlerDepth());
+    const int result = Ui().RunModal(*this);
+    modalDepth_ = outer;
+    return result;
 }
 
 int Form::ExecModal()
 {
     modalResult_ = mrNone;
+    closeAsked_ = false;
+    const int outer = modalDepth_;
+    if (modalDepth_ < 0)
+        modalDepth_ = detail::HandlerDepth();
     exec();
+    modalDepth_ = outer;
     return modalResult_;
 }
 
 void Form::Close()
+{
+    if (modalResult_ == mrNone)
+        modalResult_ = mrCancel;
+    if (modalDepth_ < 0 || detail::HandlerDepth() <= modalDepth_) {
+        CloseNow();
+        return;
+    }
+    if (closeAsked_)
+        return;
+    closeAsked_ = true;
+    detail::WhenHandlersReturnTo(modalDepth_, [self = QPointer<Form>(this)] {
+        if (!self)
+            return;
+        self->closeAsked_ = false;
+        if (self->modalResult_ != mrNone)
+            self->CloseNow();
+    });
+}
+
+void Form::CloseNow()
 {
     bool canClose = true;
     if (OnCloseQuery)

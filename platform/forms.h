@@ -44,10 +44,13 @@ public:
 
     // Shows the form modally until it closes; answers ModalResult.
     int ShowModal();
-    // Closes the form (a modal one returns from ShowModal).
+    // Closes the form (a modal one returns from ShowModal with mrCancel unless
+    // a result was set). Asked from a handler of a modal form, the form closes
+    // once that handler has returned, so the rest of the handler still runs on
+    // the open form; setting mrNone before then keeps it open.
     void Close();
     int ModalResult() const { return modalResult_; }
-    // Non-zero closes a modal form with that answer.
+    // Non-zero closes a modal form with that answer, as Close does.
     void SetModalResult(int result);
 
     std::function<void(bool& canClose)> OnCloseQuery;
@@ -61,7 +64,11 @@ protected:
     void reject() override;
 
 private:
+    void CloseNow();
+
     int modalResult_ = mrNone;
+    int modalDepth_ = -1;     // handler depth of the modal run; -1 not modal
+    bool closeAsked_ = false;
 };
 
 // An item of the main menu or of a submenu.
