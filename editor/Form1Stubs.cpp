@@ -14,7 +14,6 @@ void TForm1::Mnu_ImportClick() {}
 void TForm1::SaveMapasBitmapImage1Click() {}
 void TForm1::Mnu_LoadSEUCKClick() {}
 void TForm1::Mnu_SaveSEUCKClick() {}
-void TForm1::RipCharsFromVICESnapshot1Click() {}
 
 // Edit commands
 void TForm1::Mnu_SelectAllClick() {}

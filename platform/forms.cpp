@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QUrl>
@@ -30,9 +31,40 @@ Form::Form(QWidget* owner, const std::string& caption) : QDialog(owner)
     SetCaption(caption);
 }
 
+Form::~Form() = default;
+
 void Form::SetClientSize(int width, int height)
 {
-    setFixedSize(width, height);
+    if (client_)
+        client_->setFixedSize(width, height);
+    else
+        setFixedSize(width, height);
+}
+
+MenuItem* Form::Menu()
+{
+    if (menu_)
+        return menu_.get();
+    const QSize size = client_ ? client_->size() : this->size();
+    auto* bar = new QMenuBar(this);
+    menu_ = std::unique_ptr<MenuItem>(new MenuItem(nullptr, bar, "MainMenu1"));
+    client_ = new QWidget(this);
+    client_->setObjectName("Client");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->setMenuBar(bar);
+    column->addWidget(client_);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    client_->setFixedSize(size);
+    return menu_.get();
+}
+
+QWidget* Form::Client()
+{
+    return client_ ? client_ : this;
 }
 
 int Form::ShowModal()
