@@ -47,7 +47,7 @@ public:
 
     ui::FileDialog OpenSnapshot{ui::FileDialog::Open, "Open VICE snapshot",
                                 "VICE snapshot files (*.vsf)|*.vsf|Any file (*.*)|*.*"};
-    ui::FileDialog SaveDialog1{ui::FileDialog::Save, "Save RAM Dump", "", "Untitled.64k"};
+    ui::FileDialog SaveDialog1{ui::FileDialog::Save, "Save As", "", "Untitled.64k"};
 
 private:
     void BuildMenu();
