@@ -62,13 +62,16 @@ bool TakeEnter(char& key)
     return true;
 }
 
+// The stored place suits a large screen; on a smaller one the whole dialog
+// stays reachable.
 void KeepOnScreen(QWidget& window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    window.adjustSize();
     const QRect area = screen->availableGeometry();
-    const QSize size = window.frameSize();
+    const QSize size = window.size();
     const int left = std::max(area.left(), std::min(window.x(), area.right() + 1 - size.width()));
     const int top = std::max(area.top(), std::min(window.y(), area.bottom() + 1 - size.height()));
     window.move(left, top);

@@ -2,6 +2,9 @@
 // move with the main window following, the RAM dump, and how it is left.
 #include <functional>
 
+#include <QGuiApplication>
+#include <QScreen>
+
 #include "editor/window_fixture.h"
 #include "exchange/scratch_dir.h"
 #include "model/chars.h"
@@ -274,6 +277,15 @@ TEST_F(Ripper, TheRamDumpIsWrittenOrItsFailureNamesTheFile)
         r.SaveRAMDump1->Click();
         EXPECT_EQ(dir_.EntryCount(), 2u);  // the snapshot and the dump
         EXPECT_EQ(closes_, 0);
+    });
+}
+
+TEST_F(Ripper, TheDialogLiesOnTheScreen)
+{
+    Launch([&](TFormRipper& r) {
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(r.geometry())) << screen.width() << " x " << screen.height();
+        EXPECT_EQ(r.Client()->size(), QSize(494, 276));
     });
 }
 
