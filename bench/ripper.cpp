@@ -4,14 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "editor/Form1.h"
 #include "model/map.h"
-#include "platform/application.h"
 #include "ripper/FormRipper.h"
 #include "ripper/snapshot.h"
 
@@ -62,15 +60,4 @@ BENCHMARK(BM_MemcpyOfA4096x4096Map)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The application lives in main, so it goes before the program's static state.
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "bench/offscreen_main.h"

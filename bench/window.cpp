@@ -89,15 +89,4 @@ BENCHMARK(BM_Form1MemsetTilesPageBuffers);
 
 }  // namespace
 
-// The application lives in main, so it goes before the program's static state.
-int main(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+#include "bench/offscreen_main.h"
