@@ -63,7 +63,4 @@ BENCHMARK(BM_CompressButton256DistinctTiles5x5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return WindowBenchmarkMain(argc, argv);
-}
+#include "bench/offscreen_main.h"

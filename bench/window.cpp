@@ -55,7 +55,4 @@ BENCHMARK(BM_Form1MemsetTilesPageBuffers);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    return WindowBenchmarkMain(argc, argv);
-}
+#include "bench/offscreen_main.h"

@@ -1,18 +1,15 @@
 #pragma once
-// What the window benchmarks share: a main window on a busy project, and a
-// main that makes the application first (offscreen), so it outlives the
-// program's static state.
+// What the window benchmarks share: a main window on a busy project and the
+// memset and memcpy references. Their main is bench/offscreen_main.h.
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
 #include "bench/busy_project.h"
 #include "editor/Form1.h"
-#include "platform/application.h"
 
 inline std::unique_ptr<TForm1> BusyWindow(std::int32_t tileSize, std::int32_t mapWidth, std::int32_t mapHeight)
 {
@@ -51,16 +48,4 @@ inline void MemcpyReference(benchmark::State& state, std::size_t bytes)
         benchmark::DoNotOptimize(to.data());
         benchmark::ClobberMemory();
     }
-}
-
-inline int WindowBenchmarkMain(int argc, char** argv)
-{
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
 }

@@ -11,7 +11,6 @@ void TForm1::SidewaysSEUCKCompatible1Click() {}
 // Dialogs, SEUCK and the map image
 void TForm1::Mnu_ExportClick() {}
 void TForm1::Mnu_ImportClick() {}
-void TForm1::RipCharsFromVICESnapshot1Click() {}
 
 // Edit commands
 void TForm1::Mnu_SelectAllClick() {}

@@ -75,6 +75,28 @@ Rgb PixelOf(const QImage& image, int x, int y)
 
 thread_local int codeDepth = 0;
 thread_local std::exception_ptr pending;
+thread_local int handlerDepth = 0;
+
+struct Deferred {
+    int depth;
+    std::function<void()> action;
+};
+thread_local std::vector<Deferred> deferred;
+
+// Takes out what waits for the handlers to return to the present depth.
+std::vector<std::function<void()>> TakeReturned()
+{
+    std::vector<std::function<void()>> due;
+    for (auto it = deferred.begin(); it != deferred.end();) {
+        if (it->depth >= handlerDepth) {
+            due.push_back(std::move(it->action));
+            it = deferred.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    return due;
+}
 
 void ShowCurrentException()
 {
@@ -95,6 +117,7 @@ void Guarded(const std::function<void()>& handler)
 {
     if (!handler)
         return;
+    ++handlerDepth;
     try {
         handler();
     } catch (...) {
@@ -105,6 +128,25 @@ void Guarded(const std::function<void()>& handler)
             ShowCurrentException();
         }
     }
+    --handlerDepth;
+    if (deferred.empty())
+        return;
+    for (const auto& action : TakeReturned())
+        Guarded(action);
+}
+
+int HandlerDepth()
+{
+    return handlerDepth;
+}
+
+void WhenHandlersReturnTo(int depth, std::function<void()> action)
+{
+    if (handlerDepth <= depth) {
+        Guarded(action);
+        return;
+    }
+    deferred.push_back({depth, std::move(action)});
 }
 
 void FromCode(const std::function<void()>& change)

@@ -79,6 +79,12 @@ namespace detail {
 // is changing a control (FromCode), handed back to that code once Qt returns.
 void Guarded(const std::function<void()>& handler);
 void FromCode(const std::function<void()>& change);
+// How many Guarded handlers are running now, one inside the other.
+int HandlerDepth();
+// Runs action as soon as the handlers running deeper than depth have
+// returned; at once when none does (a modal form closes after the handler
+// that asked for it).
+void WhenHandlersReturnTo(int depth, std::function<void()> action);
 }  // namespace detail
 
 ShiftState ShiftFrom(const QMouseEvent& event);

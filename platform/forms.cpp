@@ -11,8 +11,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QVBoxLayout>
 #include <QPainter>
+#include <QPointer>
 #include <QUrl>
+
+#include <utility>
 
 namespace ui {
 
@@ -27,25 +31,85 @@ Form::Form(QWidget* owner, const std::string& caption) : QDialog(owner)
     SetCaption(caption);
 }
 
+Form::~Form() = default;
+
 void Form::SetClientSize(int width, int height)
 {
-    setFixedSize(width, height);
+    if (client_)
+        client_->setFixedSize(width, height);
+    else
+        setFixedSize(width, height);
+}
+
+MenuItem* Form::Menu()
+{
+    if (menu_)
+        return menu_.get();
+    const QSize size = client_ ? client_->size() : this->size();
+    auto* bar = new QMenuBar(this);
+    menu_ = std::unique_ptr<MenuItem>(new MenuItem(nullptr, bar, "MainMenu1"));
+    client_ = new QWidget(this);
+    client_->setObjectName("Client");
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->setMenuBar(bar);
+    column->addWidget(client_);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    client_->setFixedSize(size);
+    return menu_.get();
+}
+
+QWidget* Form::Client()
+{
+    return client_ ? client_ : this;
 }
 
 int Form::ShowModal()
 {
     modalResult_ = mrNone;
-    return Ui().RunModal(*this);
+    closeAsked_ = false;
+    const int outer = std::exchange(modalDepth_, detail::HandlerDepth());
+    const int result = Ui().RunModal(*this);
+    modalDepth_ = outer;
+    return result;
 }
 
 int Form::ExecModal()
 {
     modalResult_ = mrNone;
+    closeAsked_ = false;
+    const int outer = modalDepth_;
+    if (modalDepth_ < 0)
+        modalDepth_ = detail::HandlerDepth();
     exec();
+    modalDepth_ = outer;
     return modalResult_;
 }
 
 void Form::Close()
+{
+    if (modalResult_ == mrNone)
+        modalResult_ = mrCancel;
+    if (modalDepth_ < 0 || detail::HandlerDepth() <= modalDepth_) {
+        CloseNow();
+        return;
+    }
+    if (closeAsked_)
+        return;
+    closeAsked_ = true;
+    detail::WhenHandlersReturnTo(modalDepth_, [self = QPointer<Form>(this)] {
+        if (!self)
+            return;
+        self->closeAsked_ = false;
+        if (self->modalResult_ != mrNone)
+            self->CloseNow();
+    });
+}
+
+void Form::CloseNow()
 {
     bool canClose = true;
     if (OnCloseQuery)

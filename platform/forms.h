@@ -27,14 +27,21 @@ namespace ui {
 
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
+class MenuItem;
+
 // A fixed-size dialog window. ShowModal goes through the UserInterface.
 class Form : public QDialog {
 public:
     explicit Form(QWidget* owner, const std::string& caption = {});
+    ~Form() override;
     void SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
     std::string Caption() const { return windowTitle().toStdString(); }
-    // Fixed, not resizable.
+    // Fixed, not resizable; with a menu the client area lies below its bar.
     void SetClientSize(int width, int height);
+    // The menu bar, made on first use; controls then go on Client().
+    MenuItem* Menu();
+    // Where the controls go: the form itself, or the area below the menu bar.
+    QWidget* Client();
     // Screen position of the window's top-left corner.
     int Left() const { return x(); }
     int Top() const { return y(); }
@@ -44,10 +51,13 @@ public:
 
     // Shows the form modally until it closes; answers ModalResult.
     int ShowModal();
-    // Closes the form (a modal one returns from ShowModal).
+    // Closes the form (a modal one returns from ShowModal with mrCancel unless
+    // a result was set). Asked from a handler of a modal form, the form closes
+    // once that handler has returned, so the rest of the handler still runs on
+    // the open form; setting mrNone before then keeps it open.
     void Close();
     int ModalResult() const { return modalResult_; }
-    // Non-zero closes a modal form with that answer.
+    // Non-zero closes a modal form with that answer, as Close does.
     void SetModalResult(int result);
 
     std::function<void(bool& canClose)> OnCloseQuery;
@@ -61,7 +71,13 @@ protected:
     void reject() override;
 
 private:
+    void CloseNow();
+
+    std::unique_ptr<MenuItem> menu_;
+    QWidget* client_ = nullptr;
     int modalResult_ = mrNone;
+    int modalDepth_ = -1;     // handler depth of the modal run; -1 not modal
+    bool closeAsked_ = false;
 };
 
 // An item of the main menu or of a submenu.
@@ -108,6 +124,7 @@ public:
 
 private:
     friend class MainForm;
+    friend class Form;
     MenuItem(MenuItem* parent, QWidget* host, std::string name);
     MenuItem* Adopt(std::unique_ptr<MenuItem> item);
     QWidget* Host() const;

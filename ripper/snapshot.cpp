@@ -128,8 +128,22 @@ void RipMap(Project& project, std::int32_t address)
         return;
     auto& map = *project.map;
     const std::size_t cells = std::min(MapCellCount(map), map.cells.size());
-    for (std::size_t i = 0; i < cells; ++i)
-        map.cells[i] = RamByte(address + static_cast<std::int64_t>(i));
+    // One block copy of the bytes inside the image, zeros around it: a large
+    // map is ripped at every scroll step.
+    const std::int64_t first = address;
+    const std::int64_t end = first + static_cast<std::int64_t>(cells);
+    const std::int64_t from = std::clamp<std::int64_t>(first, 0, RamImageSize);
+    const std::int64_t to = std::clamp<std::int64_t>(end, 0, RamImageSize);
+    auto* out = map.cells.data();
+    if (from >= to) {
+        std::fill_n(out, cells, 0);
+        return;
+    }
+    const auto before = static_cast<std::size_t>(from - first);
+    const auto inside = static_cast<std::size_t>(to - from);
+    std::fill_n(out, before, 0);
+    std::copy_n(RamImage.data() + from, inside, out + before);
+    std::fill_n(out + before + inside, cells - before - inside, 0);
 }
 
 bool WriteRamDump(const std::string& path)
