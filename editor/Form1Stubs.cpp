@@ -9,8 +9,6 @@ void TForm1::SEUCKCompatible1Click() {}
 void TForm1::SidewaysSEUCKCompatible1Click() {}
 
 // Dialogs, SEUCK and the map image
-void TForm1::Mnu_ExportClick() {}
-void TForm1::Mnu_ImportClick() {}
 void TForm1::SaveMapasBitmapImage1Click() {}
 void TForm1::Mnu_LoadSEUCKClick() {}
 void TForm1::Mnu_SaveSEUCKClick() {}
