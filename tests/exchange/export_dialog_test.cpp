@@ -3,6 +3,7 @@
 #include "editor/window_fixture.h"
 
 #include "exchange/FormExport.h"
+#include "exchange/menu_dialog.h"
 #include "exchange/scratch_dir.h"
 #include "exchange/write_report.h"
 #include "support/project_dump.h"
@@ -26,14 +27,7 @@ protected:
     // Shows File > Export Data; act runs on the dialog while it is open.
     void RunExport(const std::function<void(TFormExp&)>& act)
     {
-        script().ExpectModal("Export Data", [&](ui::Form& f) {
-            auto* dialog = dynamic_cast<TFormExp*>(&f);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(FormExp, dialog);
-            act(*dialog);
-        });
-        form().Mnu_Export->Click();
-        EXPECT_EQ(FormExp, nullptr);
+        ShowFromMenu<TFormExp>(script(), form().Mnu_Export, "Export Data", FormExp, act);
     }
     std::array<ui::Edit*, 4> Edits(TFormExp& d) { return {d.Edit1, d.Edit2, d.Edit3, d.Edit4}; }
 
@@ -219,6 +213,7 @@ TEST_F(ExportDialog, EnterPressesNothingAndEscapeActsAsTheCloseBox)
             EXPECT_EQ(d.ModalResult(), ui::mrNone);
         }
         Key(d.Edit1, Qt::Key_Escape);
+        QApplication::processEvents();  // a close that waits for the handler has happened now
         EXPECT_FALSE(d.isVisible());
         EXPECT_EQ(d.ModalResult(), ui::mrCancel);
     });

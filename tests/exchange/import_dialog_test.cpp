@@ -3,6 +3,7 @@
 #include "editor/window_fixture.h"
 
 #include "exchange/FormImport.h"
+#include "exchange/menu_dialog.h"
 #include "exchange/scratch_dir.h"
 #include "support/project_dump.h"
 
@@ -16,14 +17,7 @@ protected:
     // Shows File > Import Data; act runs on the dialog while it is open.
     void RunImportDialog(const std::function<void(TFormImp&)>& act)
     {
-        script().ExpectModal("Import Data", [&](ui::Form& f) {
-            auto* dialog = dynamic_cast<TFormImp*>(&f);
-            ASSERT_NE(dialog, nullptr);
-            EXPECT_EQ(FormImp, dialog);
-            act(*dialog);
-        });
-        form().Mnu_Import->Click();
-        EXPECT_EQ(FormImp, nullptr);
+        ShowFromMenu<TFormImp>(script(), form().Mnu_Import, "Import Data", FormImp, act);
     }
 
     // Chooses the kind, locates the file and answers the dialog with it.
@@ -200,6 +194,7 @@ TEST_F(ImportDialog, EnterNeitherImportsNorClosesAndEscapeActsAsTheCloseBox)
         }
         EXPECT_EQ(d.ComboBox1->count(), 4);
         Key(d.ComboBox1->lineEdit(), Qt::Key_Escape);
+        QApplication::processEvents();  // a close that waits for the handler has happened now
         EXPECT_FALSE(d.isVisible());
     });
     EXPECT_EQ(form().Caption(), "Mozaro");
