@@ -236,7 +236,8 @@ void TFormExp::BtnOkClick()
                 return std::nullopt;
             return SaveDialog1.FileName();
         };
-        RunExportPlan(*CurrentProject, plan, choose, [](const std::string& text) { ui::MessageBox(text, ui::AppTitle()); });
+        const auto report = [](const std::string& text) { ui::MessageBox(text, ui::AppTitle()); };
+        RunExportPlan(*CurrentProject, plan, choose, report);
     }
     SetModalResult(ui::mrOk);
 }

@@ -118,7 +118,7 @@ TEST_F(ExportDialog, TypedAddressesBecomeCapitalsOfAtMostFourDigitsAndShowTheirV
     Type(d.Edit1, "c000");
     EXPECT_EQ(d.Edit1->Text(), "C000");
     EXPECT_EQ(EditColour(d.Edit1), White);
-    Type(d.Edit1, "1");
+    Type(d.Edit1, "1a");
     EXPECT_EQ(d.Edit1->Text(), "C000");
     d.Edit2->SetText("");
     Type(d.Edit2, "$C00");
