@@ -1,9 +1,9 @@
 // The import dialog in the main window, with scripted open dialogs and messages.
 
-#include "editor/window_fixture.h"
+#include "menu_dialog.h"
+#include "window_fixture.h"
 
 #include "exchange/FormImport.h"
-#include "exchange/menu_dialog.h"
 #include "exchange/scratch_dir.h"
 #include "support/project_dump.h"
 

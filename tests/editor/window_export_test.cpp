@@ -1,9 +1,9 @@
 // The export dialog in the main window, with scripted save dialogs and messages.
 
-#include "editor/window_fixture.h"
+#include "menu_dialog.h"
+#include "window_fixture.h"
 
 #include "exchange/FormExport.h"
-#include "exchange/menu_dialog.h"
 #include "exchange/scratch_dir.h"
 #include "exchange/write_report.h"
 #include "support/project_dump.h"
