@@ -19,5 +19,5 @@ void TForm1::SaveMapasBitmapImage1Click()
         return;
     const std::string path = SaveDialog_Bitmap.FileName();
     if (!WriteMapBitmap(*CurrentProject, ColourTables, path))
-        ui::MessageBox(WriteFailedText(path), "Error", ui::Buttons::Ok);
+        ReportWriteFailed(path);
 }

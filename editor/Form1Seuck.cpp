@@ -32,5 +32,5 @@ void TForm1::Mnu_SaveSEUCKClick()
         return;
     const std::string path = SaveDialog_SEUCK.FileName();
     if (SaveSeuckBackground(*CurrentProject, path) == 0)
-        ui::MessageBox(WriteFailedText(path), "Error", ui::Buttons::Ok);
+        ReportWriteFailed(path);
 }

@@ -8,10 +8,6 @@ void TForm1::Clearexistingproject1Click() {}
 void TForm1::SEUCKCompatible1Click() {}
 void TForm1::SidewaysSEUCKCompatible1Click() {}
 
-// Dialogs, SEUCK and the map image
-void TForm1::Mnu_ExportClick() {}
-void TForm1::Mnu_ImportClick() {}
-
 // Edit commands
 void TForm1::Mnu_SelectAllClick() {}
 void TForm1::Mnu_ClearClick() {}

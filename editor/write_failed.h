@@ -1,9 +1,9 @@
 #pragma once
-// The one message for a file that could not be written.
+// Every command that writes a file reports a failed write the same way: an
+// OK box naming the file, with the program's name as caption.
 
 #include <string>
 
-inline std::string WriteFailedText(const std::string& path)
-{
-    return "Could not write the file \"" + path + "\".";
-}
+#include "exchange/write_report.h"
+
+void ReportWriteFailed(const std::string& path);

@@ -7,6 +7,7 @@
 
 #include "editor/Form1.h"
 #include "editor/Form1State.h"
+#include "editor/write_failed.h"
 #include "model/map.h"
 #include "platform/application.h"
 #include "ripper/snapshot.h"
@@ -15,11 +16,6 @@ namespace {
 
 constexpr Rgb GreyText = 0x808080;
 constexpr int EnterKey = 13;
-
-std::string WriteFailedText(const std::string& path)
-{
-    return "Could not write the file \"" + path + "\".";
-}
 
 ui::Label* AddLabel(QWidget* parent, const char* name, const char* caption, int left, int top)
 {
@@ -314,7 +310,7 @@ void TFormRipper::SaveRAMDump1Click()
     if (!SaveDialog1.Execute())
         return;
     if (!WriteRamDump(SaveDialog1.FileName()))
-        ui::MessageBox(WriteFailedText(SaveDialog1.FileName()), ui::AppTitle());
+        ReportWriteFailed(SaveDialog1.FileName());
 }
 
 void TFormRipper::RecallPreviousSettings1Click()

@@ -186,7 +186,7 @@ TEST_F(WindowSeuckBitmap, SaveThatCannotBeWrittenIsReported)
     MakeCompatible();
     const std::string path = Path("missing/OUT.B");
     script().ExpectSaveDialog("Save SEUCK Background", path);
-    script().ExpectMessage(WriteFailedText(path), "Error", ui::Answer::Ok);
+    script().ExpectMessage(WriteFailedText(path), "Mozaro", ui::Answer::Ok);
     form().Mnu_SaveSEUCK->Click();
     EXPECT_EQ(WriteFailedText(path), "Could not write the file \"" + path + "\".");
     EXPECT_EQ(FilesInFolder(), 0u);
@@ -241,7 +241,7 @@ TEST_F(WindowSeuckBitmap, BitmapThatCannotBeWrittenIsReported)
 {
     const std::string path = Path("missing/map.bmp");
     script().ExpectSaveDialog("Save Bitmap", path);
-    script().ExpectMessage(WriteFailedText(path), "Error", ui::Answer::Ok);
+    script().ExpectMessage(WriteFailedText(path), "Mozaro", ui::Answer::Ok);
     form().SaveMapasBitmapImage1->Click();
     EXPECT_EQ(FilesInFolder(), 0u);
 }
