@@ -14,6 +14,10 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 
+// Form1EditCommands.cpp and Form1ProjectCommands.cpp
+enum class EditCommand;  // editor/edit_commands.h
+enum class NewPreset;    // editor/project_commands.h
+
 class TForm1 : public ui::MainForm {
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -160,6 +164,13 @@ public:
     void Btn_TileSzSetClick();
     void PaintBox_CharSetMouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y);
     void PaintBox_CharSetMouseMove(ui::ShiftState shift, int x, int y);
+
+    // ---- Edit commands on the page shown (Form1EditCommands.cpp)
+    void RunEditCommand(EditCommand command);
+
+    // ---- project commands (Form1ProjectCommands.cpp)
+    void ApplyMapSizeBoxes();
+    void StartNewProject(NewPreset preset);
 
     // ---- the window's parts
     ui::ToolBar* ToolBar1 = nullptr;
