@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "editor/project_commands.h"
 #include <algorithm>
 
+#include "editor/project_commands.h"
 #include "model/chars.h"
 #include "model/compress.h"
 #include "model/map.h"
