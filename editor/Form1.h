@@ -170,6 +170,7 @@ public:
 
     // ---- project commands (Form1ProjectCommands.cpp)
     void ApplyMapSizeBoxes();
+    void ChangeTileSet(void (*change)(Project&), bool sizesChange);
     void StartNewProject(NewPreset preset);
 
     // ---- the window's parts

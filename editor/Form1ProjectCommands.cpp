@@ -100,27 +100,28 @@ void TForm1::Btn_TileSzSetClick()
 
 // ---- unused tiles and materials
 
-void TForm1::ClearUnusedTiles1Click()
+// Changes the expanded tile set and shows it again from tile 0.
+void TForm1::ChangeTileSet(void (*change)(Project&), bool sizesChange)
 {
     if (!CurrentProject)
         return;
     ExpandIfNeeded();
-    ClearUnused(*CurrentProject);
+    change(*CurrentProject);
     ResetTileViews();
+    if (sizesChange)
+        ResetUndoHistories();
     RefreshAllViews();
     SelectPenRamColour();
 }
 
+void TForm1::ClearUnusedTiles1Click()
+{
+    ChangeTileSet(ClearUnused, false);
+}
+
 void TForm1::RemoveUnusedTiles1Click()
 {
-    if (!CurrentProject)
-        return;
-    ExpandIfNeeded();
-    RemoveUnused(*CurrentProject);
-    ResetTileViews();
-    ResetUndoHistories();
-    RefreshAllViews();
-    SelectPenRamColour();
+    ChangeTileSet(RemoveUnused, true);
 }
 
 void TForm1::ClearMaterialAttributes1Click()

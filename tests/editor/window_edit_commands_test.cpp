@@ -22,6 +22,12 @@ void DrawSomething(Project& p)
         p.map->cells[i] = static_cast<std::uint8_t>(i % 7);
 }
 
+// A menu item and its tool-bar button (nullptr: it has none).
+struct Pair {
+    ui::MenuItem* item;
+    ui::ToolButton* button;
+};
+
 std::vector<std::uint8_t> TileData(const Project& p)
 {
     std::vector<std::uint8_t> out = p.charSet->data;
@@ -49,10 +55,6 @@ TEST_F(WindowEdit, MenuItemsAndButtonsOnTheTilesPage)
     EXPECT_TRUE(f.Mnu_Paste->Enabled()) << "the refresh offers Paste now";
 
     // Each of these pushes one snapshot of the tile graphics.
-    struct Pair {
-        ui::MenuItem* item;
-        ui::ToolButton* button;
-    };
     const Pair pushing[] = {
         {f.Mnu_Clear, nullptr},          {f.Mnu_Paste, f.Btn_Paste},      {f.Mnu_Cut, f.Btn_Cut},
         {f.Mnu_SlideUp, f.Btn_Up},       {f.Mnu_SlideDown, f.Btn_Down},   {f.Mnu_SlideLeft, f.Btn_Left},
@@ -90,10 +92,6 @@ TEST_F(WindowEdit, MenuItemsAndButtonsOnTheMapPage)
     EXPECT_EQ(MapUndo.position, 1);
     EXPECT_TRUE(f.Mnu_Paste->Enabled());
 
-    struct Pair {
-        ui::MenuItem* item;
-        ui::ToolButton* button;
-    };
     const Pair pushing[] = {
         {f.Mnu_Clear, nullptr},      {f.Mnu_Cut, f.Btn_Cut},          {f.Mnu_Paste, f.Btn_Paste},
         {f.Mnu_SlideUp, f.Btn_Up},   {f.Mnu_SlideDown, f.Btn_Down},   {f.Mnu_SlideLeft, f.Btn_Left},
