@@ -1,5 +1,7 @@
 #include "model/byte_scan.h"
 
+#include <algorithm>
+
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #define MOZARO_BYTE_SCAN_AVX2 1
 #include <immintrin.h>
@@ -165,13 +167,21 @@ void MarkPresentBytes(const std::uint8_t* bytes, std::size_t n, ByteSet& present
 
 void RankBytes(std::uint8_t* bytes, std::size_t n, const ByteSet& present, std::size_t limit)
 {
-    if (limit > Values)
-        limit = Values;
 #ifdef MOZARO_BYTE_SCAN_AVX2
     if (HasAvx2()) {
-        RankAvx2(bytes, n, present, limit);
+        RankAvx2(bytes, n, present, std::min(limit, Values));
         return;
     }
 #endif
-    RankPlain(bytes, n, RankTable(present, limit));
+    RankBytesPlain(bytes, n, present, limit);
+}
+
+void MarkPresentBytesPlain(const std::uint8_t* bytes, std::size_t n, ByteSet& present)
+{
+    MarkPlain(bytes, n, present);
+}
+
+void RankBytesPlain(std::uint8_t* bytes, std::size_t n, const ByteSet& present, std::size_t limit)
+{
+    RankPlain(bytes, n, RankTable(present, std::min(limit, Values)));
 }

@@ -17,3 +17,7 @@ void MarkPresentBytes(const std::uint8_t* bytes, std::size_t n, ByteSet& present
 // (so the present ones are numbered 0, 1, 2... in order); values at or
 // above limit stay. limit is 0 to 256.
 void RankBytes(std::uint8_t* bytes, std::size_t n, const ByteSet& present, std::size_t limit);
+
+// The plain loops alone, as a processor without AVX2 runs them.
+void MarkPresentBytesPlain(const std::uint8_t* bytes, std::size_t n, ByteSet& present);
+void RankBytesPlain(std::uint8_t* bytes, std::size_t n, const ByteSet& present, std::size_t limit);
