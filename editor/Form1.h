@@ -15,6 +15,10 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 
+// Form1EditCommands.cpp and Form1ProjectCommands.cpp
+enum class EditCommand;  // editor/edit_commands.h
+enum class NewPreset;    // editor/project_commands.h
+
 class TForm1 : public ui::MainForm {
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -176,6 +180,14 @@ public:
     // ---- a whole new project shown untitled (Form1Lifecycle.cpp): views laid
     // out and reset, histories reset, everything redrawn, the RAM colour pen
     void ShowUntitledProject();
+
+    // ---- Edit commands on the page shown (Form1EditCommands.cpp)
+    void RunEditCommand(EditCommand command);
+
+    // ---- project commands (Form1ProjectCommands.cpp)
+    void ApplyMapSizeBoxes();
+    void ChangeTileSet(void (*change)(Project&), bool sizesChange);
+    void StartNewProject(NewPreset preset);
 
     // ---- the window's parts
     ui::ToolBar* ToolBar1 = nullptr;

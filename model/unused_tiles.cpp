@@ -1,5 +1,7 @@
 #include "model/unused_tiles.h"
 
+#include "model/byte_scan.h"
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -12,7 +14,7 @@ constexpr std::uint8_t ClearedAttrib = 13;
 constexpr std::uint8_t ClearedTileColour = 13;
 constexpr std::size_t TileNumbers = 256;  // a map cell is one byte
 
-using UseTable = std::array<std::uint8_t, TileNumbers>;
+using UseTable = ByteSet;
 
 std::size_t StoredChars(const CharSet& charSet)
 {
@@ -39,23 +41,11 @@ std::size_t TileCount(const Project& project)
     return static_cast<std::size_t>(std::max(project.tileCount, 0));
 }
 
-void MarkBytes(const std::uint8_t* cells, std::size_t n, UseTable& used)
-{
-    for (std::size_t i = 0; i < n; ++i)
-        used[cells[i]] = 1;
-}
-
-void TranslateBytes(std::uint8_t* cells, std::size_t n, const UseTable& table)
-{
-    for (std::size_t i = 0; i < n; ++i)
-        cells[i] = table[cells[i]];
-}
-
 // One pass over the map: which tile numbers occur.
 UseTable TilesOnMap(const TileMap& map)
 {
     UseTable used{};
-    MarkBytes(map.cells.data(), HeldMapCells(map), used);
+    MarkPresentBytes(map.cells.data(), HeldMapCells(map), used);
     return used;
 }
 
@@ -82,9 +72,11 @@ void ClearTile(Project& project, std::size_t tile)
         project.tileColours[tile] = ClearedTileColour;
 }
 
-void RenumberMap(TileMap& map, const UseTable& newNumber)
+// The used tiles below tiles get their rank among them; numbers at or above
+// tiles stay.
+void RenumberMap(TileMap& map, const UseTable& used, std::size_t tiles)
 {
-    TranslateBytes(map.cells.data(), HeldMapCells(map), newNumber);
+    RankBytes(map.cells.data(), HeldMapCells(map), used, tiles);
 }
 
 }  // namespace
@@ -126,13 +118,9 @@ void RemoveUnusedTiles(Project& project)
     const std::size_t per = CellsPerTile(project);
 
     std::vector<std::size_t> kept;
-    UseTable newNumber;
-    std::iota(newNumber.begin(), newNumber.end(), std::uint8_t{0});
     for (std::size_t t = 0; t < tiles; ++t)
-        if (Used(used, t)) {
-            newNumber[t] = static_cast<std::uint8_t>(kept.size());
+        if (Used(used, t))
             kept.push_back(t);
-        }
     const std::size_t usedTiles = kept.size();
     const std::size_t newTiles = std::max<std::size_t>(usedTiles, 1);
     const std::size_t newCells = newTiles * per;
@@ -175,5 +163,5 @@ void RemoveUnusedTiles(Project& project)
 
     const bool renumbered = usedTiles != 0 && kept.back() != usedTiles - 1;
     if (renumbered)
-        RenumberMap(*project.map, newNumber);
+        RenumberMap(*project.map, used, tiles);
 }

@@ -1,0 +1,112 @@
+// Commands on a 4096 x 4096 map through the main window, each beside a
+// memcpy of the map in the same run: Remove Unused from the menu, and Undo
+// and Redo on the Map page through a history of 100 small edits.
+
+#include <benchmark/benchmark.h>
+
+#include "bench/busy_project.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <QApplication>
+
+#include "editor/Form1.h"
+#include "platform/application.h"
+
+namespace {
+
+constexpr std::int32_t Side = 4096;
+constexpr std::size_t MapBytes = static_cast<std::size_t>(Side) * Side;
+
+std::unique_ptr<TForm1> BigMapWindow()
+{
+    auto form = std::make_unique<TForm1>();
+    Form1 = form.get();
+    MakeBusyProject(*CurrentProject, 5, Side, Side);
+    form->LayoutTileViews();
+    form->ResetUndoHistories();
+    form->RefreshAllViews();
+    return form;
+}
+
+void BM_MemcpyMap(benchmark::State& state)
+{
+    const std::vector<std::uint8_t> map(MapBytes, 3);
+    std::vector<std::uint8_t> copy(MapBytes);
+    for (auto _ : state) {
+        std::memcpy(copy.data(), map.data(), MapBytes);
+        benchmark::DoNotOptimize(copy.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MemcpyMap)->Unit(benchmark::kMillisecond);
+
+// Argument 0: every tile used, nothing moves. Argument 1: every even tile
+// unused, the odd ones scattered over the map: the used tiles move down and
+// every map cell is renumbered.
+void BM_RemoveUnusedFromTheMenu(benchmark::State& state)
+{
+    auto form = BigMapWindow();
+    form->ShowPage(form->TabSheet_Map);
+    Project& p = *CurrentProject;
+    const bool halfUnused = state.range(0) != 0;
+    std::uint32_t seed = 99;
+    for (std::uint8_t& cell : p.map->cells) {
+        seed = seed * 1103515245u + 12345u;
+        cell = static_cast<std::uint8_t>((seed >> 16) | (halfUnused ? 1u : 0u));
+    }
+    const TileMap map = *p.map;
+    const CharSet chars = *p.charSet;
+    const std::vector<std::uint8_t> attribs = p.cellAttribs;
+    for (auto _ : state) {
+        state.PauseTiming();
+        *p.map = map;
+        *p.charSet = chars;
+        SetTileCount(p, 256);
+        p.cellAttribs = attribs;
+        state.ResumeTiming();
+        form->RemoveUnusedTiles1->Click();
+    }
+    if (p.tileCount != (halfUnused ? 128 : 256))
+        state.SkipWithError("Remove Unused kept the wrong tiles");
+}
+BENCHMARK(BM_RemoveUnusedFromTheMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// 100 pastes of a 4 x 4 area at scattered places, then per iteration 101
+// Undo steps and 101 Redo steps (the last of each finds nothing to do).
+void BM_UndoRedoMapPage(benchmark::State& state)
+{
+    auto form = BigMapWindow();
+    form->ShowPage(form->TabSheet_Map);
+    form->PageControl1Change();
+    form->Btn_MapSelect->SetDown(true);
+    form->UpdateMapPage();
+    MapSelection = CornerPair{0, 0, 3, 3};
+    form->Mnu_CopyClick();
+    for (std::int32_t n = 0; n < 100; ++n) {
+        const std::int32_t x = (n * 977) % (Side - 4), y = (n * 2683) % (Side - 4);
+        MapSelection = CornerPair{x, y, x, y};
+        form->Mnu_PasteClick();
+    }
+    if (MapUndo.position != 101)
+        state.SkipWithError("the session did not fill the history");
+    for (auto _ : state) {
+        for (int i = 0; i < 101; ++i)
+            form->Mnu_UndoClick();
+        for (int i = 0; i < 101; ++i)
+            form->Mnu_RedoClick();
+    }
+    if (MapUndo.position != 101)
+        state.SkipWithError("Redo did not come back");
+    state.counters["time_per_step"] =
+        benchmark::Counter(202, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["held_per_map"] =
+        static_cast<double>(HistoryHeldBytes(MapUndo)) / static_cast<double>(MapBytes);
+}
+BENCHMARK(BM_UndoRedoMapPage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+#include "bench/offscreen_main.h"
