@@ -14,6 +14,8 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 
+enum class MapTool;
+
 class TForm1 : public ui::MainForm {
 public:
     explicit TForm1(QWidget* owner = nullptr);
@@ -160,6 +162,10 @@ public:
     void Btn_TileSzSetClick();
     void PaintBox_CharSetMouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y);
     void PaintBox_CharSetMouseMove(ui::ShiftState shift, int x, int y);
+
+    // ---- map tools (Form1MapTools.cpp)
+    // The map tool whose button is down.
+    MapTool SelectedMapTool() const;
 
     // ---- the window's parts
     ui::ToolBar* ToolBar1 = nullptr;

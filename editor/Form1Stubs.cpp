@@ -48,18 +48,6 @@ void TForm1::UpDown_TileQClick() {}
 void TForm1::ChangeTileCount(int) {}
 void TForm1::Btn_TileSzSetClick() {}
 
-// Map tools
-void TForm1::PaintBox_MapMouseDown(ui::MouseButton, ui::ShiftState, int, int) {}
-void TForm1::PaintBox_MapMouseMove(ui::ShiftState, int, int) {}
-void TForm1::PaintBox_MapMouseUp(ui::MouseButton, ui::ShiftState, int, int) {}
-void TForm1::ScrollBar_MapYChange() {}
-void TForm1::Btn_MapSelectClick() {}
-void TForm1::PaintBox_TilePaletteMouseDown(ui::MouseButton, ui::ShiftState, int, int) {}
-void TForm1::ScrollBar_TilePaletteChange() {}
-void TForm1::Radio40x25Click() {}
-void TForm1::Radio80x50Click() {}
-void TForm1::Chk_MapShowGridClick() {}
-
 // Tile editor tools and the empty page backgrounds
 void TForm1::TabSheet_MapMouseMove(ui::ShiftState, int, int) {}
 void TForm1::TabSheet_TilesMouseMove(ui::ShiftState, int, int) {}
