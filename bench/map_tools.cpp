@@ -8,14 +8,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/busy_project.h"
+#include "bench/offscreen_main.h"
 
-#include <cstdlib>
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "editor/Form1.h"
-#include "platform/application.h"
 
 namespace {
 
@@ -121,48 +120,25 @@ BENCHMARK(BM_MapFloodUniformAndRelease)->Unit(benchmark::kMillisecond);
 
 void BM_MapToolsMemsetMapBuffer(benchmark::State& state)
 {
-    std::vector<std::uint32_t> buffer(640 * 400);
-    for (auto _ : state) {
-        std::memset(buffer.data(), static_cast<int>(state.iterations() & 0xFF), buffer.size() * 4);
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
+    MemsetReference(state, 640 * 400 * 4);
 }
 BENCHMARK(BM_MapToolsMemsetMapBuffer);
 
 void BM_MapToolsMemsetMap(benchmark::State& state)
 {
-    std::vector<std::uint8_t> map(MapBytes);
-    for (auto _ : state) {
-        std::memset(map.data(), static_cast<int>(state.iterations() & 0xFF), map.size());
-        benchmark::DoNotOptimize(map.data());
-        benchmark::ClobberMemory();
-    }
+    MemsetReference(state, MapBytes);
 }
 BENCHMARK(BM_MapToolsMemsetMap)->Unit(benchmark::kMillisecond);
 
 void BM_MapToolsMemcpyMap(benchmark::State& state)
 {
-    std::vector<std::uint8_t> from(MapBytes, 1), to(MapBytes);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    MemcpyReference(state, MapBytes);
 }
 BENCHMARK(BM_MapToolsMemcpyMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The application lives in main, so it goes before the program's static state.
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }

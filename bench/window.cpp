@@ -6,15 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/busy_project.h"
+#include "bench/offscreen_main.h"
 
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include <QApplication>
 
 #include "editor/Form1.h"
-#include "platform/application.h"
 
 namespace {
 
@@ -56,12 +54,7 @@ BENCHMARK(BM_Form1CopyMapBufferToPaintBox);
 
 void BM_Form1MemsetMapBuffer(benchmark::State& state)
 {
-    std::vector<std::uint32_t> buffer(640 * 400);
-    for (auto _ : state) {
-        std::memset(buffer.data(), static_cast<int>(state.iterations() & 0xFF), buffer.size() * 4);
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
+    MemsetReference(state, 640 * 400 * 4);
 }
 BENCHMARK(BM_Form1MemsetMapBuffer);
 
@@ -78,26 +71,13 @@ BENCHMARK(BM_Form1TilesPage256Tiles5x5);
 // character set (256 square and 128 square) and the 40 square tile image.
 void BM_Form1MemsetTilesPageBuffers(benchmark::State& state)
 {
-    std::vector<std::uint32_t> buffer(240 * 240 * 2 + 120 * 120 + 256 * 256 + 128 * 128 + 40 * 40);
-    for (auto _ : state) {
-        std::memset(buffer.data(), static_cast<int>(state.iterations() & 0xFF), buffer.size() * 4);
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
+    MemsetReference(state, (240 * 240 * 2 + 120 * 120 + 256 * 256 + 128 * 128 + 40 * 40) * 4);
 }
 BENCHMARK(BM_Form1MemsetTilesPageBuffers);
 
 }  // namespace
 
-// The application lives in main, so it goes before the program's static state.
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ui::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunOffscreenBenchmarks(argc, argv);
 }
