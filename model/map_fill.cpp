@@ -38,9 +38,19 @@ Word CellBits(std::size_t cells)
     return cells >= WordCells ? ~Word{0} : (Word{1} << cells) - 1;
 }
 
+void Prefetch(const void* p)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(p);
+#else
+    (void)p;
+#endif
+}
+
 // Bit i of out[k] := row[64k + i] == value; bits past the row's w cells are
-// 0. True when every cell of the row holds value.
-bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word* out)
+// 0. True when every cell of the row holds value. The next row (if any) is
+// fetched meanwhile: a fill marks the rows one after another.
+bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word* out, const std::uint8_t* next)
 {
     std::size_t k = 0;
     Word all = ~Word{0};
@@ -52,6 +62,8 @@ bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word*
     };
     for (; (k + 1) * WordCells <= w; ++k) {
         const std::uint8_t* p = row + k * WordCells;
+        if (next)
+            Prefetch(next + k * WordCells);
         out[k] = maskOf(p) | maskOf(p + 16) << 16 | maskOf(p + 32) << 32 | maskOf(p + 48) << 48;
         all &= out[k];
     }
@@ -181,8 +193,11 @@ private:
             return rows_.none.data();
         const auto row = static_cast<std::size_t>(y);
         Word* bits = rows_.free.data() + row * words_;
-        if (rows_.built[row] == NotMarked)
-            rows_.built[row] = MarkCells(map_.cells.data() + row * w_, w_, from_, bits) ? WholeRow : Marked;
+        if (rows_.built[row] == NotMarked) {
+            const std::uint8_t* cells = map_.cells.data() + row * w_;
+            const std::uint8_t* next = row + 1 < h_ ? cells + w_ : nullptr;
+            rows_.built[row] = MarkCells(cells, w_, from_, bits, next) ? WholeRow : Marked;
+        }
         return bits;
     }
 
