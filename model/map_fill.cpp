@@ -1,12 +1,13 @@
 // The map's flood fill on one bit per cell. Each row keeps two bit rows of
-// 64-cell words: its open cells (holding the old tile) and the cells filled
-// so far. A row grows by whole runs of open cells with one addition per word
-// toward the right and a few shifts per word toward the left, so a map of
-// short runs (random walls) costs words, not cells. Rows are revisited in
-// alternating sweeps down and up, each only over the words where a
-// neighbouring row gained cells, until no row can grow. Gained cells are
-// written into the map at once, while the row is in the cache; a row's open
-// cells are marked before its first write.
+// 64-cell words: its free cells (holding the old tile, not filled yet) and
+// its filled cells. A row grows by whole runs of free cells with one
+// addition per word toward the right and a few shifts per word toward the
+// left, so a map of short runs (random walls) costs words, not cells; a row
+// all of the old tile is filled at once. Rows are revisited in alternating
+// sweeps down and up, each only over the words where a neighbouring row
+// gained cells, until no row can grow. Gained cells are written into the map
+// at once, while the row is in the cache; a row's free cells are marked
+// before its first write.
 
 #include "model/map.h"
 
