@@ -61,8 +61,12 @@ void TForm1::PaintBox_MapMouseMove(ui::ShiftState shift, int x, int y)
     MapToolState state = ToolState();
     const MapMoveResult result = MapMove(*CurrentProject, state, SelectedMapTool(), PlaceOf(*this),
                                          MouseOf(shift, x, y));
-    PaintBox_Map->SetCursor(result.cursor);
-    StatusBar1->SetSimpleText(result.status);
+    // A stroke sends many moves over one cell: the cursor and the text are
+    // set only when they change, which saves the toolkit's relayout.
+    if (PaintBox_Map->Cursor() != result.cursor)
+        PaintBox_Map->SetCursor(result.cursor);
+    if (StatusBar1->SimpleText() != result.status)
+        StatusBar1->SetSimpleText(result.status);
     if (result.drawMap)
         DrawMap();
     if (result.pan) {
