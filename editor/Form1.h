@@ -3,7 +3,9 @@
 // "Tiles". The editor's state lives in Form1State.h; this class holds the
 // controls and the handlers, whose bodies are spread over one source file per
 // role (Form1Layout, Form1Lifecycle, Form1Views, Form1Refresh, Form1Pens,
-// Form1Files, Form1ProjectModes, Form1Stubs).
+// Form1Files, Form1ProjectModes, Form1Compress, Form1Undo, Form1TileEditor,
+// Form1ColourPicker, Form1SetSelection, Form1MapTools, Form1EditCommands,
+// Form1ProjectCommands, Form1Exchange, Form1Seuck, Form1Bitmap, Form1Ripper).
 
 #include <string>
 #include <vector>
@@ -15,9 +17,9 @@
 #include "platform/dialogs.h"
 #include "platform/forms.h"
 
-// Form1EditCommands.cpp and Form1ProjectCommands.cpp
 enum class EditCommand;  // editor/edit_commands.h
 enum class NewPreset;    // editor/project_commands.h
+enum class MapTool;      // editor/map_tools.h
 
 class TForm1 : public ui::MainForm {
 public:
@@ -114,7 +116,9 @@ public:
     void Mnu_PeptoClick();
     void Mnu_PaletteItemClick(ui::MenuItem* sender);
 
-    // ---- commands of the tools, edit and project commands not built yet (Form1Stubs.cpp)
+    // ---- the tools and the Edit, project, file and dialog commands (Form1TileEditor,
+    // Form1ColourPicker, Form1SetSelection, Form1MapTools, Form1EditCommands,
+    // Form1ProjectCommands, Form1Exchange, Form1Seuck, Form1Bitmap, Form1Ripper)
     void Clearexistingproject1Click();
     void SEUCKCompatible1Click();
     void SidewaysSEUCKCompatible1Click();
@@ -188,6 +192,9 @@ public:
     void ApplyMapSizeBoxes();
     void ChangeTileSet(void (*change)(Project&), bool sizesChange);
     void StartNewProject(NewPreset preset);
+    // ---- map tools (Form1MapTools.cpp)
+    // The map tool whose button is down.
+    MapTool SelectedMapTool() const;
 
     // ---- the window's parts
     ui::ToolBar* ToolBar1 = nullptr;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <utility>
 
 namespace {
@@ -67,30 +66,6 @@ void Rearrange(TileMap& map, Source from)
     map.cells.swap(cells);
 }
 
-// First column of the run of value that holds column x.
-std::size_t RunStart(const std::uint8_t* cells, std::size_t x, std::uint8_t value)
-{
-    while (x > 0 && cells[x - 1] == value)
-        --x;
-    return x;
-}
-
-// Last column of the run of value that holds column x, in a row of width w.
-std::size_t RunEnd(const std::uint8_t* cells, std::size_t x, std::size_t w, std::uint8_t value)
-{
-    std::uint64_t pattern = 0x0101010101010101ull * value;
-    while (x + 8 < w) {
-        std::uint64_t word;
-        std::memcpy(&word, cells + x + 1, 8);
-        if (word != pattern)
-            break;
-        x += 8;
-    }
-    while (x + 1 < w && cells[x + 1] == value)
-        ++x;
-    return x;
-}
-
 }  // namespace
 
 void ResizeMap(Project& project, std::int32_t width, std::int32_t height)
@@ -126,55 +101,6 @@ void SetMapCell(Project& project, std::int32_t x, std::int32_t y, std::int32_t t
         return;
     TileMap& map = *project.map;
     map.cells[At(map, static_cast<std::size_t>(x), static_cast<std::size_t>(y))] = static_cast<std::uint8_t>(tile);
-}
-
-void FloodFillMap(Project& project, std::int32_t x, std::int32_t y, std::int32_t oldTile, std::int32_t newTile)
-{
-    if (!project.map || newTile == oldTile || newTile < 0 || newTile >= project.tileCount || newTile > 255)
-        return;
-    // A position outside the map reads as -1, which must not match an old tile of -1.
-    if (!InMap(*project.map, x, y) || GetMapCell(project, x, y) != oldTile)
-        return;
-    TileMap& map = *project.map;
-    const std::size_t w = Width(map), h = Height(map);
-    const auto from = static_cast<std::uint8_t>(oldTile);
-    const auto to = static_cast<std::uint8_t>(newTile);
-    auto row = [&](std::size_t cy) { return map.cells.data() + cy * w; };
-
-    // Breadth-first over maximal runs of the old tile. A run is filled when
-    // it is queued, so each run is queued once, and the queue holds one
-    // front of the region (a few runs per row for ordinary maps) rather
-    // than the cells still to visit.
-    struct Run {
-        std::size_t y, left, right;
-    };
-    std::deque<Run> pending;
-    auto fillRun = [&](std::size_t cy, std::size_t cx) {
-        std::uint8_t* cells = row(cy);
-        const std::size_t left = RunStart(cells, cx, from);
-        const std::size_t right = RunEnd(cells, cx, w, from);
-        std::memset(cells + left, to, right - left + 1);
-        pending.push_back({cy, left, right});
-        return right;
-    };
-    fillRun(static_cast<std::size_t>(y), static_cast<std::size_t>(x));
-    while (!pending.empty()) {
-        const Run run = pending.front();
-        pending.pop_front();
-        for (const std::size_t ny : {run.y - 1, run.y + 1}) {
-            if (ny >= h)  // also row -1, wrapped around
-                continue;
-            const std::uint8_t* cells = row(ny);
-            std::size_t cx = run.left;
-            while (cx <= run.right) {
-                const void* found = std::memchr(cells + cx, from, run.right - cx + 1);
-                if (!found)
-                    break;
-                cx = static_cast<std::size_t>(static_cast<const std::uint8_t*>(found) - cells);
-                cx = fillRun(ny, cx) + 2;  // the cell after a run never holds the old tile
-            }
-        }
-    }
 }
 
 void ClearMapArea(Project& project, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)

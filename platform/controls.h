@@ -152,6 +152,8 @@ protected:
             detail::Guarded([&] { OnMouseMove(ShiftFrom(*e), p.x(), p.y()); });
         }
         Base::mouseMoveEvent(e);
+        // A move over a control, or held by it, is never the page's own.
+        e->accept();
     }
     void mouseReleaseEvent(QMouseEvent* e) override
     {

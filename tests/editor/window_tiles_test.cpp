@@ -180,6 +180,7 @@ TEST_F(WindowTiles, AStrokeIsOneUndoStepThroughRealMouseEvents)
     ui::sim::Press(box, 8, 8, ui::MouseButton::Left, Qt::NoModifier, Qt::LeftButton);
     ui::sim::Move(box, 24, 8, Qt::LeftButton);
     ui::sim::Move(box, 300, 8, Qt::LeftButton);  // outside: held by the editor, ignored
+    EXPECT_EQ(form().StatusBar1->SimpleText(), "(X : 3, Y : 1)") << "the page behind gets no held move";
     ui::sim::Release(box, 300, 8, ui::MouseButton::Left);
     EXPECT_EQ(GetTilePixel(project(), 0, 1, 1), 3);
     EXPECT_EQ(GetTilePixel(project(), 0, 3, 1), 3);

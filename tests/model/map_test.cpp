@@ -289,6 +289,24 @@ TEST(FloodFillMap, MatchesAReferenceOnRandomMaps)
     }
 }
 
+TEST(FloodFillMap, MatchesAReferenceAcrossWordEdges)
+{
+    // Rows of up to 300 cells: runs cross the 64-cell words of the fill.
+    std::mt19937 random(11);
+    for (int round = 0; round < 200; ++round) {
+        const int w = 1 + static_cast<int>(random() % 300), h = 1 + static_cast<int>(random() % 40);
+        Project p = MapProject(w, h, 4);
+        const unsigned wallPercent = 5 + random() % 50;
+        for (std::uint8_t& cell : p.map->cells)
+            cell = random() % 100 < wallPercent ? 1 : 0;
+        const int x = static_cast<int>(random() % w), y = static_cast<int>(random() % h);
+        const std::uint8_t from = p.map->cells[y * w + x];
+        const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, h, x, y, from, 3);
+        FloodFillMap(p, x, y, from, 3);
+        ASSERT_EQ(p.map->cells, expect) << "round " << round;
+    }
+}
+
 TEST(FloodFillMap, FillsAHugeMap)
 {
     Project p = MapProject(4096, 4096);
