@@ -72,6 +72,12 @@ public:
     void Mnu_PenRamClick();
     void Mnu_PenMC1Click();
     void Mnu_PenMC2Click();
+    // A pen radio that becomes selected by other means than a press (the
+    // arrow keys) selects its pen as the press does.
+    void Radio_PenTranspClick();
+    void Radio_PenRamClick();
+    void Radio_PenMC1Click();
+    void Radio_PenMC2Click();
 
     // ---- project files and drops (Form1Files.cpp)
     void Mnu_OpenClick();
@@ -97,12 +103,6 @@ public:
     void ShowColourPicker(bool on);
     // The tool of the "Tools" group with the pen shape whose button is down.
     TileTool SelectedTileTool() const;
-    // A pen radio that becomes selected by other means than a press (the
-    // arrow keys) selects its pen as the press does.
-    void Radio_PenTranspClick();
-    void Radio_PenRamClick();
-    void Radio_PenMC1Click();
-    void Radio_PenMC2Click();
 
     // ---- Undo and Redo of the page shown (Form1Undo.cpp)
     void Mnu_UndoClick();
