@@ -135,15 +135,24 @@ Word FillTowardBitZero(Word seeds, Word open)
     return g;
 }
 
+// The whole runs of open that hold a seed (seeds inside open), within a word.
+Word RunsWithSeeds(Word seeds, Word open)
+{
+    // Toward higher bits: open + seeds carries from each run's lowest seed to
+    // its end.
+    const Word up = (open & ((open + seeds) ^ open)) | seeds;
+    return FillTowardBitZero(up, open);
+}
+
 // The bit rows of a fill. Kept from fill to fill, so a large map's rows
 // are not fetched fresh from the system for every fill.
 struct FillRows {
-    std::vector<Word> free, filled, none, gained, dirty, noDirty;
+    std::vector<Word> free, filled, none, dirty, noDirty;
     std::vector<std::uint8_t> built, pending;
 };
 
 class MapFill {
-    enum RowState : std::uint8_t { NotMarked, Marked, WholeRow };
+    enum RowState : std::uint8_t { NotMarked, Marked, WholeRow, Written };
 
 public:
     MapFill(TileMap& map, std::uint8_t from, std::uint8_t to, FillRows& rows)
@@ -153,7 +162,6 @@ public:
         rows_.free.resize(words_ * h_);
         rows_.filled.assign(words_ * h_, 0);
         rows_.none.assign(words_, 0);
-        rows_.gained.assign(words_, 0);
         rows_.dirty.assign(masks_ * h_, 0);
         rows_.noDirty.assign(masks_, 0);
         rows_.built.assign(h_, 0);
@@ -162,22 +170,45 @@ public:
 
     void Run(std::size_t x, std::size_t y)
     {
-        const std::size_t k = x / WordCells;
-        Dirty(static_cast<std::ptrdiff_t>(y))[k / WordCells] |= Word{1} << (k % WordCells);
-        Grow(y, Word{1} << (x % WordCells));
-        for (bool down = true; pendingRows_ > 0; down = !down) {
-            for (std::size_t i = 0; i < h_; ++i) {
-                const std::size_t row = down ? i : h_ - 1 - i;
+        startWord_ = x / WordCells;
+        startBit_ = Word{1} << (x % WordCells);
+        MarkDirty(Dirty(static_cast<std::ptrdiff_t>(y)), startWord_);
+        Grow(y);
+        startBit_ = 0;
+        // Down the map, but back up at once where a row lets the one above
+        // grow, while those rows are still in the cache.
+        while (pendingRows_ > 0) {
+            std::size_t row = 0;
+            while (row < h_) {
                 if (rows_.pending[row]) {
                     rows_.pending[row] = 0;
                     --pendingRows_;
-                    Grow(row, 0);
+                    Grow(row);
                 }
+                if (row > 0 && rows_.pending[row - 1])
+                    --row;
+                else
+                    ++row;
             }
         }
+        WriteFilledCells();
     }
 
 private:
+    // The filled cells into the map in one pass, but for the rows filled
+    // whole, which are written already.
+    void WriteFilledCells()
+    {
+        for (std::size_t y = 0; y < h_; ++y) {
+            if (rows_.built[y] != Marked)
+                continue;
+            std::uint8_t* cells = map_.cells.data() + y * w_;
+            const Word* filled = rows_.filled.data() + y * words_;
+            for (std::size_t k = 0; k < words_; ++k)
+                WriteWord(cells + k * WordCells, std::min(WordCells, w_ - k * WordCells), filled[k], from_, to_);
+        }
+    }
+
     bool Outside(std::ptrdiff_t y) const { return y < 0 || static_cast<std::size_t>(y) >= h_; }
 
     // Filled cells of row y; none outside the map.
@@ -202,16 +233,19 @@ private:
         return bits;
     }
 
-    // One bit per word of row y: the words where it may grow.
+    // One bit per word of row y: the words that may hold a free cell next
+    // to a filled one.
     Word* Dirty(std::ptrdiff_t y)
     {
         return Outside(y) ? rows_.noDirty.data() : rows_.dirty.data() + static_cast<std::size_t>(y) * masks_;
     }
 
-    // Grows row y to the whole runs that hold a seed in its dirty words (the
-    // start bit, else the free cells next to a filled cell above or below),
-    // writes the gained cells and marks where the neighbouring rows may grow.
-    void Grow(std::size_t y, Word start)
+    static void MarkDirty(Word* dirty, std::size_t k) { dirty[k / WordCells] |= Word{1} << (k % WordCells); }
+
+    // Fills the whole runs of free cells of row y next to a filled cell in
+    // its dirty words, word by word: a run that goes on into the next word
+    // makes that word dirty too. Marks where the neighbouring rows may grow.
+    void Grow(std::size_t y)
     {
         const auto row = static_cast<std::ptrdiff_t>(y);
         Word* free = Free(row);
@@ -219,88 +253,68 @@ private:
             GrowWholeRow(row);
             return;
         }
+        Word* filled = Filled(row);
         const Word* filledAbove = Filled(row - 1);
         const Word* filledBelow = Filled(row + 1);
+        const Word* freeAbove = Free(row - 1);
+        const Word* freeBelow = Free(row + 1);
         Word* dirty = Dirty(row);
-        Word* gained = rows_.gained.data();
-        // Toward higher bits: free + seeds carries from each run's lowest
-        // seed to its end, across words. gained holds zeros outside lo..top.
-        std::size_t lo = words_, top = 0;
-        for (std::size_t d = 0; d < masks_; ++d) {
-            while (dirty[d] != 0) {
-                std::size_t k = d * WordCells + static_cast<std::size_t>(std::countr_zero(dirty[d]));
-                dirty[d] &= dirty[d] - 1;
-                lo = std::min(lo, k);
-                bool seeded = true;
-                Word carry = 0;
-                for (;;) {
+        Word* dirtyAbove = Dirty(row - 1);
+        Word* dirtyBelow = Dirty(row + 1);
+        Word reachAbove = 0, reachBelow = 0;
+        const Word start = startBit_;
+        // Rounds over the dirty words, each word on its own so that the
+        // words of a round overlap in the processor; a run that goes on
+        // into a neighbouring word makes it dirty for the next round.
+        for (bool again = true; again;) {
+            again = false;
+            for (std::size_t d = 0; d < masks_; ++d) {
+                Word todo = dirty[d];
+                dirty[d] = 0;
+                while (todo != 0) {
+                    const std::size_t k = d * WordCells + static_cast<std::size_t>(std::countr_zero(todo));
+                    todo &= todo - 1;
                     const Word m = free[k];
-                    Word s = carry & m & 1;
-                    if (seeded)
-                        s |= m & (start ? start : filledAbove[k] | filledBelow[k]);
-                    const Word sum = m + s;
-                    carry = sum < m ? 1 : 0;
-                    gained[k] = (m & (sum ^ m)) | s;
-                    top = std::max(top, k);
-                    if (carry == 0 || k + 1 == words_)
-                        break;
-                    ++k;
-                    Word& mark = dirty[k / WordCells];
-                    const Word bit = Word{1} << (k % WordCells);
-                    seeded = (mark & bit) != 0;
-                    mark &= ~bit;
+                    Word seeds = filledAbove[k] | filledBelow[k];
+                    if (k > 0)
+                        seeds |= filled[k - 1] >> 63;
+                    if (k + 1 < words_)
+                        seeds |= filled[k + 1] << 63;
+                    if (k == startWord_)
+                        seeds |= start;
+                    seeds &= m;
+                    const Word gain = seeds == 0 ? 0 : RunsWithSeeds(seeds, m);
+                    free[k] = m & ~gain;
+                    filled[k] |= gain;
+                    const Word above = gain & freeAbove[k], below = gain & freeBelow[k];
+                    dirtyAbove[d] |= Word{above != 0} << (k % WordCells);
+                    dirtyBelow[d] |= Word{below != 0} << (k % WordCells);
+                    reachAbove |= above;
+                    reachBelow |= below;
+                    if (k + 1 < words_) {
+                        const Word onward = (gain >> 63) & free[k + 1];
+                        dirty[(k + 1) / WordCells] |= onward << ((k + 1) % WordCells);
+                        again |= onward != 0;
+                    }
+                    if (k > 0) {
+                        const Word back = gain & (free[k - 1] >> 63);
+                        dirty[(k - 1) / WordCells] |= back << ((k - 1) % WordCells);
+                        again |= back != 0;
+                    }
                 }
             }
         }
-        if (lo <= top)
-            GrowTowardBitZero(row, lo, top);
-    }
-
-    // From word top down to lo and on while a run goes on; each word is
-    // final once passed, so it is written and shown to the neighbours then.
-    void GrowTowardBitZero(std::ptrdiff_t row, std::size_t lo, std::size_t top)
-    {
-        Word* free = Free(row);
-        Word* filled = Filled(row);
-        Word* gained = rows_.gained.data();
-        std::uint8_t* cells = map_.cells.data() + static_cast<std::size_t>(row) * w_;
-        const Word* freeAbove = Free(row - 1);
-        const Word* freeBelow = Free(row + 1);
-        Word* dirtyAbove = Dirty(row - 1);
-        Word* dirtyBelow = Dirty(row + 1);
-        Word fromAbove = 0, reachAbove = 0, reachBelow = 0;
-        for (std::size_t k = top;; --k) {
-            const Word m = free[k];
-            const Word g = gained[k] | (fromAbove ? m & TopBit : 0);
-            gained[k] = 0;
-            if (g != 0) {
-                const Word gain = g == m ? m : FillTowardBitZero(g, m);
-                free[k] = m & ~gain;
-                filled[k] |= gain;
-                WriteWord(cells + k * WordCells, std::min(WordCells, w_ - k * WordCells), gain, from_, to_);
-                const Word above = gain & freeAbove[k], below = gain & freeBelow[k];
-                dirtyAbove[k / WordCells] |= Word{above != 0} << (k % WordCells);
-                dirtyBelow[k / WordCells] |= Word{below != 0} << (k % WordCells);
-                reachAbove |= above;
-                reachBelow |= below;
-                fromAbove = gain & 1;
-            } else {
-                fromAbove = 0;
-            }
-            if (k == 0 || (k <= lo && fromAbove == 0))
-                break;
-        }
         if (reachAbove)
-            MarkPending(static_cast<std::size_t>(row - 1));
+            MarkPending(y - 1);
         if (reachBelow)
-            MarkPending(static_cast<std::size_t>(row + 1));
+            MarkPending(y + 1);
     }
 
     // A row all of the old tile with a seed is one run: all of it is filled.
     void GrowWholeRow(std::ptrdiff_t row)
     {
         const auto y = static_cast<std::size_t>(row);
-        rows_.built[y] = Marked;
+        rows_.built[y] = Written;
         Word* free = Free(row);
         Word* filled = Filled(row);
         std::fill(Dirty(row), Dirty(row) + masks_, 0);
@@ -338,6 +352,8 @@ private:
     std::size_t masks_;  // words of dirty marks per row
     FillRows& rows_;
     std::size_t pendingRows_ = 0;
+    std::size_t startWord_ = 0;
+    Word startBit_ = 0;  // the start cell, a seed of the first growth only
 };
 
 }  // namespace
