@@ -159,22 +159,23 @@ public:
         : map_(map), from_(from), to_(to), w_(static_cast<std::size_t>(map.width)),
           h_(static_cast<std::size_t>(map.height)), words_(WordsFor(w_)), masks_(WordsFor(words_)), rows_(rows)
     {
-        rows_.free.resize(words_ * h_);
-        rows_.filled.assign(words_ * h_, 0);
-        rows_.none.assign(words_, 0);
-        rows_.dirty.assign(masks_ * h_, 0);
-        rows_.noDirty.assign(masks_, 0);
+        rows_.free.resize(Stride() * h_);
+        rows_.filled.assign(Stride() * h_, 0);
+        rows_.none.assign(Stride(), 0);
+        rows_.dirty.assign(DirtyStride() * h_, 0);
+        rows_.noDirty.assign(DirtyStride(), 0);
         rows_.built.assign(h_, 0);
         rows_.pending.assign(h_, 0);
     }
 
     void Run(std::size_t x, std::size_t y)
     {
-        startWord_ = x / WordCells;
-        startBit_ = Word{1} << (x % WordCells);
-        MarkDirty(Dirty(static_cast<std::ptrdiff_t>(y)), startWord_);
+        // The start cell is a seed of its own row: filled, but still free
+        // until its run is.
+        const auto row = static_cast<std::ptrdiff_t>(y);
+        Filled(row)[x / WordCells] |= Word{1} << (x % WordCells);
+        MarkDirty(Dirty(row), x / WordCells);
         Grow(y);
-        startBit_ = 0;
         // Down the map, but back up at once where a row lets the one above
         // grow, while those rows are still in the cache.
         while (pendingRows_ > 0) {
@@ -203,18 +204,23 @@ private:
             if (rows_.built[y] != Marked)
                 continue;
             std::uint8_t* cells = map_.cells.data() + y * w_;
-            const Word* filled = rows_.filled.data() + y * words_;
+            const Word* filled = Filled(static_cast<std::ptrdiff_t>(y));
             for (std::size_t k = 0; k < words_; ++k)
                 WriteWord(cells + k * WordCells, std::min(WordCells, w_ - k * WordCells), filled[k], from_, to_);
         }
     }
+
+    // Bit rows and dirty rows have a zero word on either side, so a word's
+    // neighbours need no test at the row ends.
+    std::size_t Stride() const { return words_ + 2; }
+    std::size_t DirtyStride() const { return masks_ + 2; }
 
     bool Outside(std::ptrdiff_t y) const { return y < 0 || static_cast<std::size_t>(y) >= h_; }
 
     // Filled cells of row y; none outside the map.
     Word* Filled(std::ptrdiff_t y)
     {
-        return Outside(y) ? rows_.none.data() : rows_.filled.data() + static_cast<std::size_t>(y) * words_;
+        return (Outside(y) ? rows_.none.data() : rows_.filled.data() + static_cast<std::size_t>(y) * Stride()) + 1;
     }
 
     // Cells of row y that hold the old tile and are not filled yet, marked
@@ -222,10 +228,12 @@ private:
     Word* Free(std::ptrdiff_t y)
     {
         if (Outside(y))
-            return rows_.none.data();
+            return rows_.none.data() + 1;
         const auto row = static_cast<std::size_t>(y);
-        Word* bits = rows_.free.data() + row * words_;
+        Word* bits = rows_.free.data() + row * Stride() + 1;
         if (rows_.built[row] == NotMarked) {
+            bits[-1] = 0;
+            bits[words_] = 0;
             const std::uint8_t* cells = map_.cells.data() + row * w_;
             const std::uint8_t* next = row + 1 < h_ ? cells + w_ : nullptr;
             rows_.built[row] = MarkCells(cells, w_, from_, bits, next) ? WholeRow : Marked;
@@ -237,7 +245,7 @@ private:
     // to a filled one.
     Word* Dirty(std::ptrdiff_t y)
     {
-        return Outside(y) ? rows_.noDirty.data() : rows_.dirty.data() + static_cast<std::size_t>(y) * masks_;
+        return (Outside(y) ? rows_.noDirty.data() : rows_.dirty.data() + static_cast<std::size_t>(y) * DirtyStride()) + 1;
     }
 
     static void MarkDirty(Word* dirty, std::size_t k) { dirty[k / WordCells] |= Word{1} << (k % WordCells); }
@@ -261,48 +269,47 @@ private:
         Word* dirty = Dirty(row);
         Word* dirtyAbove = Dirty(row - 1);
         Word* dirtyBelow = Dirty(row + 1);
-        Word reachAbove = 0, reachBelow = 0;
-        const Word start = startBit_;
+        bool reachAbove = false, reachBelow = false;
         // Rounds over the dirty words, each word on its own so that the
         // words of a round overlap in the processor; a run that goes on
         // into a neighbouring word makes it dirty for the next round.
         for (bool again = true; again;) {
-            again = false;
             for (std::size_t d = 0; d < masks_; ++d) {
                 Word todo = dirty[d];
                 dirty[d] = 0;
+                Word above = 0, below = 0, next = 0;
                 while (todo != 0) {
-                    const std::size_t k = d * WordCells + static_cast<std::size_t>(std::countr_zero(todo));
+                    const auto bit = static_cast<std::size_t>(std::countr_zero(todo));
+                    const std::size_t k = d * WordCells + bit;
                     todo &= todo - 1;
                     const Word m = free[k];
-                    Word seeds = filledAbove[k] | filledBelow[k];
-                    if (k > 0)
-                        seeds |= filled[k - 1] >> 63;
-                    if (k + 1 < words_)
-                        seeds |= filled[k + 1] << 63;
-                    if (k == startWord_)
-                        seeds |= start;
-                    seeds &= m;
-                    const Word gain = seeds == 0 ? 0 : RunsWithSeeds(seeds, m);
+                    const Word seeds =
+                        filledAbove[k] | filledBelow[k] | filled[k] | filled[k - 1] >> 63 | filled[k + 1] << 63;
+                    const Word gain = RunsWithSeeds(seeds & m, m);
                     free[k] = m & ~gain;
                     filled[k] |= gain;
-                    const Word above = gain & freeAbove[k], below = gain & freeBelow[k];
-                    dirtyAbove[d] |= Word{above != 0} << (k % WordCells);
-                    dirtyBelow[d] |= Word{below != 0} << (k % WordCells);
-                    reachAbove |= above;
-                    reachBelow |= below;
-                    if (k + 1 < words_) {
-                        const Word onward = (gain >> 63) & free[k + 1];
-                        dirty[(k + 1) / WordCells] |= onward << ((k + 1) % WordCells);
-                        again |= onward != 0;
-                    }
-                    if (k > 0) {
-                        const Word back = gain & (free[k - 1] >> 63);
-                        dirty[(k - 1) / WordCells] |= back << ((k - 1) % WordCells);
-                        again |= back != 0;
-                    }
+                    above |= Word{(gain & freeAbove[k]) != 0} << bit;
+                    below |= Word{(gain & freeBelow[k]) != 0} << bit;
+                    // Onward into the next word, back into the one before;
+                    // the words past the row ends are never free.
+                    const Word onward = (gain >> 63) & free[k + 1];
+                    const Word back = gain & (free[k - 1] >> 63);
+                    if (bit + 1 < WordCells)
+                        next |= onward << (bit + 1);
+                    else
+                        dirty[d + 1] |= onward;
+                    if (bit > 0)
+                        next |= back << (bit - 1);
+                    else
+                        dirty[d - 1] |= back << (WordCells - 1);
                 }
+                dirty[d] |= next;
+                dirtyAbove[d] |= above;
+                dirtyBelow[d] |= below;
+                reachAbove |= above != 0;
+                reachBelow |= below != 0;
             }
+            again = std::any_of(dirty, dirty + masks_, [](Word bits) { return bits != 0; });
         }
         if (reachAbove)
             MarkPending(y - 1);
@@ -352,8 +359,6 @@ private:
     std::size_t masks_;  // words of dirty marks per row
     FillRows& rows_;
     std::size_t pendingRows_ = 0;
-    std::size_t startWord_ = 0;
-    Word startBit_ = 0;  // the start cell, a seed of the first growth only
 };
 
 }  // namespace
