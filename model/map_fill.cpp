@@ -176,26 +176,41 @@ public:
         Filled(row)[x / WordCells] |= Word{1} << (x % WordCells);
         MarkDirty(Dirty(row), x / WordCells);
         Grow(y);
-        // Down the map, but back up at once where a row lets the one above
-        // grow, while those rows are still in the cache.
-        while (pendingRows_ > 0) {
-            std::size_t row = 0;
-            while (row < h_) {
-                if (rows_.pending[row]) {
-                    rows_.pending[row] = 0;
-                    --pendingRows_;
-                    Grow(row);
-                }
-                if (row > 0 && rows_.pending[row - 1])
-                    --row;
-                else
-                    ++row;
+        // Band by band down the map and up again; each band is swept until
+        // it cannot grow, while its rows are in the cache.
+        for (bool down = true; pendingRows_ > 0; down = !down) {
+            for (std::size_t b = 0; b < h_; b += BandRows) {
+                const std::size_t first = down ? b : (h_ - 1 - b) / BandRows * BandRows;
+                SweepBand(first, std::min(h_, first + BandRows));
             }
         }
         WriteFilledCells();
     }
 
 private:
+    static constexpr std::size_t BandRows = 128;  // 512 KiB of a 4096 cell wide map
+
+    bool AnyPending(std::size_t first, std::size_t end) const
+    {
+        return std::any_of(rows_.pending.begin() + static_cast<std::ptrdiff_t>(first),
+                           rows_.pending.begin() + static_cast<std::ptrdiff_t>(end), [](std::uint8_t p) { return p != 0; });
+    }
+
+    // Sweeps rows first to end - 1 down and up until none of them can grow.
+    void SweepBand(std::size_t first, std::size_t end)
+    {
+        for (bool down = true; AnyPending(first, end); down = !down) {
+            for (std::size_t i = first; i < end; ++i) {
+                const std::size_t row = down ? i : end - 1 - (i - first);
+                if (rows_.pending[row]) {
+                    rows_.pending[row] = 0;
+                    --pendingRows_;
+                    Grow(row);
+                }
+            }
+        }
+    }
+
     // The filled cells into the map in one pass, but for the rows filled
     // whole, which are written already.
     void WriteFilledCells()
