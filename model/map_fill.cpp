@@ -18,7 +18,10 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
+// MOZARO_PLAIN_MAP_FILL builds the plain path alone, so that it is tested
+// on machines with SSE2 too.
+#if defined(__SSE2__) && !defined(MOZARO_PLAIN_MAP_FILL)
+#define MAP_FILL_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -55,7 +58,7 @@ bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word*
 {
     std::size_t k = 0;
     Word all = ~Word{0};
-#if defined(__SSE2__)
+#if defined(MAP_FILL_SSE2)
     const __m128i v = _mm_set1_epi8(static_cast<char>(value));
     const auto maskOf = [&v](const std::uint8_t* p) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -70,6 +73,8 @@ bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word*
     }
 #endif
     for (; k < WordsFor(w); ++k) {
+        if (next)
+            Prefetch(next + k * WordCells);
         Word bits = 0;
         const std::size_t first = k * WordCells, end = std::min(w, first + WordCells);
         for (std::size_t i = first; i < end; ++i)
@@ -82,11 +87,11 @@ bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word*
 
 // p[i] := to where bit i of bits is set, for the word's cells (64 but at the
 // end of a row). Those cells hold from, so the write is an exclusive or.
-void WriteWord(std::uint8_t* p, std::size_t cells, Word bits, std::uint8_t from, std::uint8_t to)
+void WriteWord(std::uint8_t* p, std::size_t cells, Word bits, [[maybe_unused]] std::uint8_t from, std::uint8_t to)
 {
     if (bits == 0)
         return;
-#if defined(__SSE2__)
+#if defined(MAP_FILL_SSE2)
     if (cells == WordCells) {
         auto* q = reinterpret_cast<__m128i*>(p);
         if (bits == ~Word{0}) {
