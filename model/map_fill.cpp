@@ -303,9 +303,12 @@ private:
                     const std::size_t k = d * WordCells + bit;
                     todo &= todo - 1;
                     const Word m = free[k];
-                    const Word seeds =
-                        filledAbove[k] | filledBelow[k] | filled[k] | filled[k - 1] >> 63 | filled[k + 1] << 63;
-                    const Word gain = RunsWithSeeds(seeds & m, m);
+                    const Word seeds = filledAbove[k] | filledBelow[k] | filled[k] | filled[k + 1] << 63;
+                    // The run coming in from the word before is added after
+                    // the word's own runs: that word may have grown just
+                    // before, and its result comes late.
+                    const Word in = (filled[k - 1] >> 63) & m;
+                    const Word gain = RunsWithSeeds(seeds & m, m) | (m & ~(m + in));
                     free[k] = m & ~gain;
                     filled[k] |= gain;
                     above |= Word{(gain & freeAbove[k]) != 0} << bit;
