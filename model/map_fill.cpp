@@ -1,13 +1,14 @@
 // The map's flood fill on one bit per cell. Each row keeps two bit rows of
 // 64-cell words: its free cells (holding the old tile, not filled yet) and
-// its filled cells. A row grows by whole runs of free cells with one
-// addition per word toward the right and a few shifts per word toward the
-// left, so a map of short runs (random walls) costs words, not cells; a row
-// all of the old tile is filled at once. Rows are revisited in alternating
-// sweeps down and up, each only over the words where a neighbouring row
-// gained cells, until no row can grow. Gained cells are written into the map
-// at once, while the row is in the cache; a row's free cells are marked
-// before its first write.
+// its filled cells, and one dirty bit per word: the words where a free cell
+// may touch a filled one. A dirty word grows by the whole runs of free cells
+// that touch a filled cell, with one addition toward the right and a few
+// shifts toward the left, so a map of short runs (random walls) costs words,
+// not cells; a row all of the old tile is filled at once. A word that grows
+// makes the words above, below and beside it dirty where it touches their
+// free cells. The map is swept band by band, down and up again, each band
+// until none of its rows can grow, while its rows are in the cache. The
+// filled cells are written into the map in one pass at the end.
 
 #include "model/map.h"
 
