@@ -187,7 +187,7 @@ public:
         for (bool down = true; pendingRows_ > 0; down = !down) {
             for (std::size_t b = 0; b < h_; b += BandRows) {
                 const std::size_t first = down ? b : (h_ - 1 - b) / BandRows * BandRows;
-                SweepBand(first, std::min(h_, first + BandRows));
+                SweepBand(first, std::min(h_, first + BandRows), down);
             }
         }
         WriteFilledCells();
@@ -202,10 +202,11 @@ private:
                            rows_.pending.begin() + static_cast<std::ptrdiff_t>(end), [](std::uint8_t p) { return p != 0; });
     }
 
-    // Sweeps rows first to end - 1 down and up until none of them can grow.
-    void SweepBand(std::size_t first, std::size_t end)
+    // Sweeps rows first to end - 1, first in the direction of the pass, then
+    // back and forth until none of them can grow.
+    void SweepBand(std::size_t first, std::size_t end, bool down)
     {
-        for (bool down = true; AnyPending(first, end); down = !down) {
+        for (; AnyPending(first, end); down = !down) {
             for (std::size_t i = first; i < end; ++i) {
                 const std::size_t row = down ? i : end - 1 - (i - first);
                 if (rows_.pending[row]) {
