@@ -1,13 +1,14 @@
 // The map's flood fill on one bit per cell. Each row keeps two bit rows of
 // 64-cell words: its free cells (holding the old tile, not filled yet) and
-// its filled cells. A row grows by whole runs of free cells with one
-// addition per word toward the right and a few shifts per word toward the
-// left, so a map of short runs (random walls) costs words, not cells; a row
-// all of the old tile is filled at once. Rows are revisited in alternating
-// sweeps down and up, each only over the words where a neighbouring row
-// gained cells, until no row can grow. Gained cells are written into the map
-// at once, while the row is in the cache; a row's free cells are marked
-// before its first write.
+// its filled cells, and one dirty bit per word: the words where a free cell
+// may touch a filled one. A dirty word grows by the whole runs of free cells
+// that touch a filled cell, with one addition toward the right and a few
+// shifts toward the left, so a map of short runs (random walls) costs words,
+// not cells; a row all of the old tile is filled at once. A word that grows
+// makes the words above, below and beside it dirty where it touches their
+// free cells. The map is swept band by band, down and up again, each band
+// until none of its rows can grow, while its rows are in the cache. The
+// filled cells are written into the map in one pass at the end.
 
 #include "model/map.h"
 
@@ -18,7 +19,10 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
+// MOZARO_PLAIN_MAP_FILL builds the plain path alone, so that it is tested
+// on machines with SSE2 too.
+#if defined(__SSE2__) && !defined(MOZARO_PLAIN_MAP_FILL)
+#define MAP_FILL_SSE2 1
 #include <emmintrin.h>
 #endif
 
@@ -55,7 +59,7 @@ bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word*
 {
     std::size_t k = 0;
     Word all = ~Word{0};
-#if defined(__SSE2__)
+#if defined(MAP_FILL_SSE2)
     const __m128i v = _mm_set1_epi8(static_cast<char>(value));
     const auto maskOf = [&v](const std::uint8_t* p) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -70,6 +74,8 @@ bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word*
     }
 #endif
     for (; k < WordsFor(w); ++k) {
+        if (next)
+            Prefetch(next + k * WordCells);
         Word bits = 0;
         const std::size_t first = k * WordCells, end = std::min(w, first + WordCells);
         for (std::size_t i = first; i < end; ++i)
@@ -82,11 +88,11 @@ bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word*
 
 // p[i] := to where bit i of bits is set, for the word's cells (64 but at the
 // end of a row). Those cells hold from, so the write is an exclusive or.
-void WriteWord(std::uint8_t* p, std::size_t cells, Word bits, std::uint8_t from, std::uint8_t to)
+void WriteWord(std::uint8_t* p, std::size_t cells, Word bits, [[maybe_unused]] std::uint8_t from, std::uint8_t to)
 {
     if (bits == 0)
         return;
-#if defined(__SSE2__)
+#if defined(MAP_FILL_SSE2)
     if (cells == WordCells) {
         auto* q = reinterpret_cast<__m128i*>(p);
         if (bits == ~Word{0}) {
@@ -135,55 +141,108 @@ Word FillTowardBitZero(Word seeds, Word open)
     return g;
 }
 
+// The whole runs of open that hold a seed (seeds inside open), within a word.
+Word RunsWithSeeds(Word seeds, Word open)
+{
+    // Toward higher bits: open + seeds carries from each run's lowest seed to
+    // its end.
+    const Word up = (open & ((open + seeds) ^ open)) | seeds;
+    return FillTowardBitZero(up, open);
+}
+
 // The bit rows of a fill. Kept from fill to fill, so a large map's rows
 // are not fetched fresh from the system for every fill.
 struct FillRows {
-    std::vector<Word> free, filled, none, gained, dirty, noDirty;
+    std::vector<Word> free, filled, none, dirty, noDirty;
     std::vector<std::uint8_t> built, pending;
 };
 
 class MapFill {
-    enum RowState : std::uint8_t { NotMarked, Marked, WholeRow };
+    enum RowState : std::uint8_t { NotMarked, Marked, WholeRow, Written };
 
 public:
     MapFill(TileMap& map, std::uint8_t from, std::uint8_t to, FillRows& rows)
         : map_(map), from_(from), to_(to), w_(static_cast<std::size_t>(map.width)),
           h_(static_cast<std::size_t>(map.height)), words_(WordsFor(w_)), masks_(WordsFor(words_)), rows_(rows)
     {
-        rows_.free.resize(words_ * h_);
-        rows_.filled.assign(words_ * h_, 0);
-        rows_.none.assign(words_, 0);
-        rows_.gained.assign(words_, 0);
-        rows_.dirty.assign(masks_ * h_, 0);
-        rows_.noDirty.assign(masks_, 0);
+        rows_.free.resize(Stride() * h_);
+        rows_.filled.assign(Stride() * h_, 0);
+        rows_.none.assign(Stride(), 0);
+        rows_.dirty.assign(DirtyStride() * h_, 0);
+        rows_.noDirty.assign(DirtyStride(), 0);
         rows_.built.assign(h_, 0);
         rows_.pending.assign(h_, 0);
     }
 
     void Run(std::size_t x, std::size_t y)
     {
-        const std::size_t k = x / WordCells;
-        Dirty(static_cast<std::ptrdiff_t>(y))[k / WordCells] |= Word{1} << (k % WordCells);
-        Grow(y, Word{1} << (x % WordCells));
+        // The start cell is a seed of its own row: filled, but still free
+        // until its run is.
+        const auto row = static_cast<std::ptrdiff_t>(y);
+        Filled(row)[x / WordCells] |= Word{1} << (x % WordCells);
+        MarkDirty(Dirty(row), x / WordCells);
+        Grow(y);
+        // Band by band down the map and up again; each band is swept until
+        // it cannot grow, while its rows are in the cache.
         for (bool down = true; pendingRows_ > 0; down = !down) {
-            for (std::size_t i = 0; i < h_; ++i) {
-                const std::size_t row = down ? i : h_ - 1 - i;
+            for (std::size_t b = 0; b < h_; b += BandRows) {
+                const std::size_t first = down ? b : (h_ - 1 - b) / BandRows * BandRows;
+                SweepBand(first, std::min(h_, first + BandRows), down);
+            }
+        }
+        WriteFilledCells();
+    }
+
+private:
+    static constexpr std::size_t BandRows = 128;  // 512 KiB of a 4096 cell wide map
+
+    bool AnyPending(std::size_t first, std::size_t end) const
+    {
+        return std::any_of(rows_.pending.begin() + static_cast<std::ptrdiff_t>(first),
+                           rows_.pending.begin() + static_cast<std::ptrdiff_t>(end), [](std::uint8_t p) { return p != 0; });
+    }
+
+    // Sweeps rows first to end - 1, first in the direction of the pass, then
+    // back and forth until none of them can grow.
+    void SweepBand(std::size_t first, std::size_t end, bool down)
+    {
+        for (; AnyPending(first, end); down = !down) {
+            for (std::size_t i = first; i < end; ++i) {
+                const std::size_t row = down ? i : end - 1 - (i - first);
                 if (rows_.pending[row]) {
                     rows_.pending[row] = 0;
                     --pendingRows_;
-                    Grow(row, 0);
+                    Grow(row);
                 }
             }
         }
     }
 
-private:
+    // The filled cells into the map in one pass, but for the rows filled
+    // whole, which are written already.
+    void WriteFilledCells()
+    {
+        for (std::size_t y = 0; y < h_; ++y) {
+            if (rows_.built[y] != Marked)
+                continue;
+            std::uint8_t* cells = map_.cells.data() + y * w_;
+            const Word* filled = Filled(static_cast<std::ptrdiff_t>(y));
+            for (std::size_t k = 0; k < words_; ++k)
+                WriteWord(cells + k * WordCells, std::min(WordCells, w_ - k * WordCells), filled[k], from_, to_);
+        }
+    }
+
+    // Bit rows and dirty rows have a zero word on either side, so a word's
+    // neighbours need no test at the row ends.
+    std::size_t Stride() const { return words_ + 2; }
+    std::size_t DirtyStride() const { return masks_ + 2; }
+
     bool Outside(std::ptrdiff_t y) const { return y < 0 || static_cast<std::size_t>(y) >= h_; }
 
     // Filled cells of row y; none outside the map.
     Word* Filled(std::ptrdiff_t y)
     {
-        return Outside(y) ? rows_.none.data() : rows_.filled.data() + static_cast<std::size_t>(y) * words_;
+        return (Outside(y) ? rows_.none.data() : rows_.filled.data() + static_cast<std::size_t>(y) * Stride()) + 1;
     }
 
     // Cells of row y that hold the old tile and are not filled yet, marked
@@ -191,10 +250,12 @@ private:
     Word* Free(std::ptrdiff_t y)
     {
         if (Outside(y))
-            return rows_.none.data();
+            return rows_.none.data() + 1;
         const auto row = static_cast<std::size_t>(y);
-        Word* bits = rows_.free.data() + row * words_;
+        Word* bits = rows_.free.data() + row * Stride() + 1;
         if (rows_.built[row] == NotMarked) {
+            bits[-1] = 0;
+            bits[words_] = 0;
             const std::uint8_t* cells = map_.cells.data() + row * w_;
             const std::uint8_t* next = row + 1 < h_ ? cells + w_ : nullptr;
             rows_.built[row] = MarkCells(cells, w_, from_, bits, next) ? WholeRow : Marked;
@@ -202,16 +263,19 @@ private:
         return bits;
     }
 
-    // One bit per word of row y: the words where it may grow.
+    // One bit per word of row y: the words that may hold a free cell next
+    // to a filled one.
     Word* Dirty(std::ptrdiff_t y)
     {
-        return Outside(y) ? rows_.noDirty.data() : rows_.dirty.data() + static_cast<std::size_t>(y) * masks_;
+        return (Outside(y) ? rows_.noDirty.data() : rows_.dirty.data() + static_cast<std::size_t>(y) * DirtyStride()) + 1;
     }
 
-    // Grows row y to the whole runs that hold a seed in its dirty words (the
-    // start bit, else the free cells next to a filled cell above or below),
-    // writes the gained cells and marks where the neighbouring rows may grow.
-    void Grow(std::size_t y, Word start)
+    static void MarkDirty(Word* dirty, std::size_t k) { dirty[k / WordCells] |= Word{1} << (k % WordCells); }
+
+    // Fills the whole runs of free cells of row y next to a filled cell in
+    // its dirty words, word by word: a run that goes on into the next word
+    // makes that word dirty too. Marks where the neighbouring rows may grow.
+    void Grow(std::size_t y)
     {
         const auto row = static_cast<std::ptrdiff_t>(y);
         Word* free = Free(row);
@@ -219,88 +283,70 @@ private:
             GrowWholeRow(row);
             return;
         }
+        Word* filled = Filled(row);
         const Word* filledAbove = Filled(row - 1);
         const Word* filledBelow = Filled(row + 1);
-        Word* dirty = Dirty(row);
-        Word* gained = rows_.gained.data();
-        // Toward higher bits: free + seeds carries from each run's lowest
-        // seed to its end, across words. gained holds zeros outside lo..top.
-        std::size_t lo = words_, top = 0;
-        for (std::size_t d = 0; d < masks_; ++d) {
-            while (dirty[d] != 0) {
-                std::size_t k = d * WordCells + static_cast<std::size_t>(std::countr_zero(dirty[d]));
-                dirty[d] &= dirty[d] - 1;
-                lo = std::min(lo, k);
-                bool seeded = true;
-                Word carry = 0;
-                for (;;) {
-                    const Word m = free[k];
-                    Word s = carry & m & 1;
-                    if (seeded)
-                        s |= m & (start ? start : filledAbove[k] | filledBelow[k]);
-                    const Word sum = m + s;
-                    carry = sum < m ? 1 : 0;
-                    gained[k] = (m & (sum ^ m)) | s;
-                    top = std::max(top, k);
-                    if (carry == 0 || k + 1 == words_)
-                        break;
-                    ++k;
-                    Word& mark = dirty[k / WordCells];
-                    const Word bit = Word{1} << (k % WordCells);
-                    seeded = (mark & bit) != 0;
-                    mark &= ~bit;
-                }
-            }
-        }
-        if (lo <= top)
-            GrowTowardBitZero(row, lo, top);
-    }
-
-    // From word top down to lo and on while a run goes on; each word is
-    // final once passed, so it is written and shown to the neighbours then.
-    void GrowTowardBitZero(std::ptrdiff_t row, std::size_t lo, std::size_t top)
-    {
-        Word* free = Free(row);
-        Word* filled = Filled(row);
-        Word* gained = rows_.gained.data();
-        std::uint8_t* cells = map_.cells.data() + static_cast<std::size_t>(row) * w_;
         const Word* freeAbove = Free(row - 1);
         const Word* freeBelow = Free(row + 1);
+        Word* dirty = Dirty(row);
         Word* dirtyAbove = Dirty(row - 1);
         Word* dirtyBelow = Dirty(row + 1);
-        Word fromAbove = 0, reachAbove = 0, reachBelow = 0;
-        for (std::size_t k = top;; --k) {
-            const Word m = free[k];
-            const Word g = gained[k] | (fromAbove ? m & TopBit : 0);
-            gained[k] = 0;
-            if (g != 0) {
-                const Word gain = g == m ? m : FillTowardBitZero(g, m);
-                free[k] = m & ~gain;
-                filled[k] |= gain;
-                WriteWord(cells + k * WordCells, std::min(WordCells, w_ - k * WordCells), gain, from_, to_);
-                const Word above = gain & freeAbove[k], below = gain & freeBelow[k];
-                dirtyAbove[k / WordCells] |= Word{above != 0} << (k % WordCells);
-                dirtyBelow[k / WordCells] |= Word{below != 0} << (k % WordCells);
-                reachAbove |= above;
-                reachBelow |= below;
-                fromAbove = gain & 1;
-            } else {
-                fromAbove = 0;
+        bool reachAbove = false, reachBelow = false;
+        // Rounds over the dirty words, each word on its own so that the
+        // words of a round overlap in the processor; a run that goes on
+        // into a neighbouring word makes it dirty for the next round.
+        for (bool again = true; again;) {
+            for (std::size_t d = 0; d < masks_; ++d) {
+                Word todo = dirty[d];
+                dirty[d] = 0;
+                Word above = 0, below = 0, next = 0;
+                while (todo != 0) {
+                    const auto bit = static_cast<std::size_t>(std::countr_zero(todo));
+                    const std::size_t k = d * WordCells + bit;
+                    todo &= todo - 1;
+                    const Word m = free[k];
+                    const Word seeds = filledAbove[k] | filledBelow[k] | filled[k] | filled[k + 1] << 63;
+                    // The run coming in from the word before is added after
+                    // the word's own runs: that word may have grown just
+                    // before, and its result comes late.
+                    const Word in = (filled[k - 1] >> 63) & m;
+                    const Word gain = RunsWithSeeds(seeds & m, m) | (m & ~(m + in));
+                    free[k] = m & ~gain;
+                    filled[k] |= gain;
+                    above |= Word{(gain & freeAbove[k]) != 0} << bit;
+                    below |= Word{(gain & freeBelow[k]) != 0} << bit;
+                    // Onward into the next word, back into the one before;
+                    // the words past the row ends are never free.
+                    const Word onward = (gain >> 63) & free[k + 1];
+                    const Word back = gain & (free[k - 1] >> 63);
+                    if (bit + 1 < WordCells)
+                        next |= onward << (bit + 1);
+                    else
+                        dirty[d + 1] |= onward;
+                    if (bit > 0)
+                        next |= back << (bit - 1);
+                    else
+                        dirty[d - 1] |= back << (WordCells - 1);
+                }
+                dirty[d] |= next;
+                dirtyAbove[d] |= above;
+                dirtyBelow[d] |= below;
+                reachAbove |= above != 0;
+                reachBelow |= below != 0;
             }
-            if (k == 0 || (k <= lo && fromAbove == 0))
-                break;
+            again = std::any_of(dirty, dirty + masks_, [](Word bits) { return bits != 0; });
         }
         if (reachAbove)
-            MarkPending(static_cast<std::size_t>(row - 1));
+            MarkPending(y - 1);
         if (reachBelow)
-            MarkPending(static_cast<std::size_t>(row + 1));
+            MarkPending(y + 1);
     }
 
     // A row all of the old tile with a seed is one run: all of it is filled.
     void GrowWholeRow(std::ptrdiff_t row)
     {
         const auto y = static_cast<std::size_t>(row);
-        rows_.built[y] = Marked;
+        rows_.built[y] = Written;
         Word* free = Free(row);
         Word* filled = Filled(row);
         std::fill(Dirty(row), Dirty(row) + masks_, 0);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <random>
 
 #include "model/map.h"
@@ -304,6 +306,88 @@ TEST(FloodFillMap, MatchesAReferenceAcrossWordEdges)
         const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, h, x, y, from, 3);
         FloodFillMap(p, x, y, from, 3);
         ASSERT_EQ(p.map->cells, expect) << "round " << round;
+    }
+}
+
+TEST(FloodFillMap, MatchesAReferenceOnRandomWallsOfOddWidths)
+{
+    // Widths off the 64-cell words, one past the 4096 cells of a dirty
+    // mark word; wall shares about and past where the open cells stop
+    // forming one region.
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{4161, 7}, {4097, 3}, {1001, 61}, {127, 131}, {65, 200}, {3, 500}};
+    const unsigned wallPercents[] = {30, 41, 55};
+    std::mt19937 random(13);
+    for (const Size size : sizes) {
+        for (const unsigned wallPercent : wallPercents) {
+            Project p = MapProject(size.w, size.h, 4);
+            for (std::uint8_t& cell : p.map->cells)
+                cell = random() % 100 < wallPercent ? 2 : 0;
+            const int x = static_cast<int>(random() % size.w), y = static_cast<int>(random() % size.h);
+            p.map->cells[y * size.w + x] = 0;
+            const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, size.w, size.h, x, y, 0, 1);
+            FloodFillMap(p, x, y, 0, 1);
+            ASSERT_EQ(p.map->cells, expect) << size.w << " x " << size.h << ", " << wallPercent << " % walls";
+        }
+    }
+}
+
+TEST(FloodFillMap, RunsGoOnPastEvery4096Cells)
+{
+    // One long run, entered at either end, crosses the words where a new
+    // word of dirty marks begins.
+    for (const int w : {4161, 8193}) {
+        for (const int x : {6, w - 1}) {
+            Project p = MapProject(w, 2, 4);
+            p.map->cells[5] = 2;
+            p.map->cells[w + 3] = 2;
+            const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, 2, x, 0, 0, 1);
+            FloodFillMap(p, x, 0, 0, 1);
+            ASSERT_EQ(p.map->cells, expect) << w << ", from " << x;
+        }
+    }
+}
+
+TEST(FloodFillMap, MatchesAReferenceOnRandomMazes)
+{
+    // Mazes carved by a random depth-first walk: one corridor winds up and
+    // down through the whole map.
+    std::mt19937 random(17);
+    const std::pair<int, int> sizes[] = {{199, 151}, {67, 301}, {4099, 5}};
+    for (auto [w, h] : sizes) {
+        Project p = MapProject(w, h, 4);
+        std::fill(p.map->cells.begin(), p.map->cells.end(), 3);
+        std::vector<std::pair<int, int>> path{{1, 1}};
+        p.map->cells[w + 1] = 0;
+        while (!path.empty()) {
+            auto [cx, cy] = path.back();
+            std::pair<int, int> steps[] = {{2, 0}, {-2, 0}, {0, 2}, {0, -2}};
+            std::shuffle(std::begin(steps), std::end(steps), random);
+            bool moved = false;
+            for (auto [dx, dy] : steps) {
+                const int nx = cx + dx, ny = cy + dy;
+                if (nx > 0 && nx < w - 1 && ny > 0 && ny < h - 1 && p.map->cells[ny * w + nx] == 3) {
+                    p.map->cells[(cy + dy / 2) * w + cx + dx / 2] = 0;
+                    p.map->cells[ny * w + nx] = 0;
+                    path.push_back({nx, ny});
+                    moved = true;
+                    break;
+                }
+            }
+            if (!moved)
+                path.pop_back();
+        }
+        const int x = w / 2 | 1, y = h / 2 | 1;
+        const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, h, x, y, 0, 2);
+        ASSERT_GT(std::count(expect.begin(), expect.end(), 2), w * h / 3) << w << " x " << h;
+        FloodFillMap(p, x, y, 0, 2);
+        EXPECT_EQ(p.map->cells, expect) << w << " x " << h;
+        // And the walls, one region that touches every corridor.
+        const std::vector<std::uint8_t> walls = ReferenceFill(p.map->cells, w, h, 0, 0, 3, 1);
+        FloodFillMap(p, 0, 0, 3, 1);
+        EXPECT_EQ(p.map->cells, walls) << w << " x " << h;
     }
 }
 
