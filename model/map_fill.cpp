@@ -1,14 +1,17 @@
-// The map's flood fill on one bit per cell. Each row keeps two bit rows of
-// 64-cell words: its free cells (holding the old tile, not filled yet) and
-// its filled cells, and one dirty bit per word: the words where a free cell
-// may touch a filled one. A dirty word grows by the whole runs of free cells
-// that touch a filled cell, with one addition toward the right and a few
-// shifts toward the left, so a map of short runs (random walls) costs words,
-// not cells; a row all of the old tile is filled at once. A word that grows
-// makes the words above, below and beside it dirty where it touches their
-// free cells. The map is swept band by band, down and up again, each band
-// until none of its rows can grow, while its rows are in the cache. The
-// filled cells are written into the map in one pass at the end.
+// The map's flood fill on one bit per cell. Each row keeps a bit row of
+// 64-cell words, each word its free cells (holding the old tile, not filled
+// yet) beside its filled cells, and one dirty bit per word: the words where
+// a free cell may touch a filled one. A row grows its dirty words in rounds
+// that do not wait on each other: a word takes the whole runs of its free
+// cells that touch a filled cell above or below it, with one addition
+// toward the right and a few shifts toward the left (more only for a long
+// run), so a map of short runs (random walls) costs words, not cells; a run
+// that goes on into the word beside seeds it for the next round. A row all
+// of the old tile is filled at once. A word that grows makes the words
+// above and below dirty where it touches their free cells. The map is swept
+// band by band, down and up again, each band until none of its rows can
+// grow, while its rows are in the cache. The filled cells are written into
+// the map in one pass at the end.
 
 #include "model/map.h"
 
@@ -52,10 +55,16 @@ void Prefetch(const void* p)
 #endif
 }
 
-// Bit i of out[k] := row[64k + i] == value; bits past the row's w cells are
+// A word of a bit row: its cells that hold the old tile and are not filled
+// yet, and its filled cells. Side by side, so a word costs one pointer.
+struct RowWord {
+    Word free, filled;
+};
+
+// Bit i of out[k].free := row[64k + i] == value; bits past the row's w cells are
 // 0. True when every cell of the row holds value. The next row (if any) is
 // fetched meanwhile: a fill marks the rows one after another.
-bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word* out, const std::uint8_t* next)
+bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, RowWord* out, const std::uint8_t* next)
 {
     std::size_t k = 0;
     Word all = ~Word{0};
@@ -69,8 +78,8 @@ bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word*
         const std::uint8_t* p = row + k * WordCells;
         if (next)
             Prefetch(next + k * WordCells);
-        out[k] = maskOf(p) | maskOf(p + 16) << 16 | maskOf(p + 32) << 32 | maskOf(p + 48) << 48;
-        all &= out[k];
+        out[k].free = maskOf(p) | maskOf(p + 16) << 16 | maskOf(p + 32) << 32 | maskOf(p + 48) << 48;
+        all &= out[k].free;
     }
 #endif
     for (; k < WordsFor(w); ++k) {
@@ -80,7 +89,7 @@ bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word*
         const std::size_t first = k * WordCells, end = std::min(w, first + WordCells);
         for (std::size_t i = first; i < end; ++i)
             bits |= Word{row[i] == value} << (i - first);
-        out[k] = bits;
+        out[k].free = bits;
         all &= bits | ~CellBits(end - first);
     }
     return all == ~Word{0};
@@ -124,6 +133,9 @@ void WriteWord(std::uint8_t* p, std::size_t cells, Word bits, [[maybe_unused]] s
 
 // The bits of open reached from seeds (inside open) by steps toward bit 0
 // through open bits.
+#if defined(__GNUC__)
+[[gnu::noinline]]
+#endif
 Word FillTowardBitZero(Word seeds, Word open)
 {
     Word g = seeds, p = open;
@@ -142,18 +154,29 @@ Word FillTowardBitZero(Word seeds, Word open)
 }
 
 // The whole runs of open that hold a seed (seeds inside open), within a word.
-Word RunsWithSeeds(Word seeds, Word open)
+#if defined(__GNUC__)
+[[gnu::always_inline]]
+#endif
+inline Word RunsWithSeeds(Word seeds, Word open)
 {
     // Toward higher bits: open + seeds carries from each run's lowest seed to
     // its end.
     const Word up = (open & ((open + seeds) ^ open)) | seeds;
-    return FillTowardBitZero(up, open);
+    // Toward bit 0 most runs end within three cells of their lowest seed.
+    Word g = up | (open & (up >> 1));
+    const Word pairs = open & (open >> 1);
+    g |= pairs & (g >> 2);
+    g |= pairs & (pairs >> 2) & (g >> 4);
+    if ((open & ~g & (g >> 1)) != 0) [[unlikely]]
+        g = FillTowardBitZero(g, open);
+    return g;
 }
 
 // The bit rows of a fill. Kept from fill to fill, so a large map's rows
 // are not fetched fresh from the system for every fill.
 struct FillRows {
-    std::vector<Word> free, filled, none, dirty, noDirty;
+    std::vector<RowWord> words, none;
+    std::vector<Word> dirty, noDirty;
     std::vector<std::uint8_t> built, pending;
 };
 
@@ -165,9 +188,8 @@ public:
         : map_(map), from_(from), to_(to), w_(static_cast<std::size_t>(map.width)),
           h_(static_cast<std::size_t>(map.height)), words_(WordsFor(w_)), masks_(WordsFor(words_)), rows_(rows)
     {
-        rows_.free.resize(Stride() * h_);
-        rows_.filled.assign(Stride() * h_, 0);
-        rows_.none.assign(Stride(), 0);
+        rows_.words.resize(Stride() * h_);
+        rows_.none.assign(Stride(), RowWord{0, 0});
         rows_.dirty.assign(DirtyStride() * h_, 0);
         rows_.noDirty.assign(DirtyStride(), 0);
         rows_.built.assign(h_, 0);
@@ -176,12 +198,7 @@ public:
 
     void Run(std::size_t x, std::size_t y)
     {
-        // The start cell is a seed of its own row: filled, but still free
-        // until its run is.
-        const auto row = static_cast<std::ptrdiff_t>(y);
-        Filled(row)[x / WordCells] |= Word{1} << (x % WordCells);
-        MarkDirty(Dirty(row), x / WordCells);
-        Grow(y);
+        GrowFromStart(x, y);
         // Band by band down the map and up again; each band is swept until
         // it cannot grow, while its rows are in the cache.
         for (bool down = true; pendingRows_ > 0; down = !down) {
@@ -226,9 +243,9 @@ private:
             if (rows_.built[y] != Marked)
                 continue;
             std::uint8_t* cells = map_.cells.data() + y * w_;
-            const Word* filled = Filled(static_cast<std::ptrdiff_t>(y));
+            const RowWord* words = Row(static_cast<std::ptrdiff_t>(y));
             for (std::size_t k = 0; k < words_; ++k)
-                WriteWord(cells + k * WordCells, std::min(WordCells, w_ - k * WordCells), filled[k], from_, to_);
+                WriteWord(cells + k * WordCells, std::min(WordCells, w_ - k * WordCells), words[k].filled, from_, to_);
         }
     }
 
@@ -239,28 +256,21 @@ private:
 
     bool Outside(std::ptrdiff_t y) const { return y < 0 || static_cast<std::size_t>(y) >= h_; }
 
-    // Filled cells of row y; none outside the map.
-    Word* Filled(std::ptrdiff_t y)
-    {
-        return (Outside(y) ? rows_.none.data() : rows_.filled.data() + static_cast<std::size_t>(y) * Stride()) + 1;
-    }
-
-    // Cells of row y that hold the old tile and are not filled yet, marked
-    // when first needed; none outside the map.
-    Word* Free(std::ptrdiff_t y)
+    // The words of row y, its free cells marked when first needed; no cells
+    // outside the map.
+    RowWord* Row(std::ptrdiff_t y)
     {
         if (Outside(y))
             return rows_.none.data() + 1;
         const auto row = static_cast<std::size_t>(y);
-        Word* bits = rows_.free.data() + row * Stride() + 1;
+        RowWord* words = rows_.words.data() + row * Stride() + 1;
         if (rows_.built[row] == NotMarked) {
-            bits[-1] = 0;
-            bits[words_] = 0;
+            std::fill(words - 1, words + words_ + 1, RowWord{0, 0});
             const std::uint8_t* cells = map_.cells.data() + row * w_;
             const std::uint8_t* next = row + 1 < h_ ? cells + w_ : nullptr;
-            rows_.built[row] = MarkCells(cells, w_, from_, bits, next) ? WholeRow : Marked;
+            rows_.built[row] = MarkCells(cells, w_, from_, words, next) ? WholeRow : Marked;
         }
-        return bits;
+        return words;
     }
 
     // One bit per word of row y: the words that may hold a free cell next
@@ -272,69 +282,69 @@ private:
 
     static void MarkDirty(Word* dirty, std::size_t k) { dirty[k / WordCells] |= Word{1} << (k % WordCells); }
 
-    // Fills the whole runs of free cells of row y next to a filled cell in
-    // its dirty words, word by word: a run that goes on into the next word
-    // makes that word dirty too. Marks where the neighbouring rows may grow.
+    // Row y grown by the whole runs of its free cells that touch a filled
+    // cell of the rows above and below in its dirty words, 64 words at a
+    // time, in rounds: a run that reaches the top of a word goes on as a
+    // seed at the bottom of the next in the next round, one that reaches
+    // the bottom at the top of the one before. The words of a round do not
+    // wait on each other, so they overlap in the processor. The words of the
+    // rows next to it whose free cells touch the new cells are made dirty.
     void Grow(std::size_t y)
     {
         const auto row = static_cast<std::ptrdiff_t>(y);
-        Word* free = Free(row);
+        RowWord* words = Row(row);
+        Word* dirty = Dirty(row);
         if (rows_.built[y] == WholeRow) {
+            std::fill(dirty, dirty + masks_, 0);
             GrowWholeRow(row);
             return;
         }
-        Word* filled = Filled(row);
-        const Word* filledAbove = Filled(row - 1);
-        const Word* filledBelow = Filled(row + 1);
-        const Word* freeAbove = Free(row - 1);
-        const Word* freeBelow = Free(row + 1);
-        Word* dirty = Dirty(row);
+        const RowWord* wordsAbove = Row(row - 1);
+        const RowWord* wordsBelow = Row(row + 1);
         Word* dirtyAbove = Dirty(row - 1);
         Word* dirtyBelow = Dirty(row + 1);
-        bool reachAbove = false, reachBelow = false;
-        // Rounds over the dirty words, each word on its own so that the
-        // words of a round overlap in the processor; a run that goes on
-        // into a neighbouring word makes it dirty for the next round.
-        for (bool again = true; again;) {
-            for (std::size_t d = 0; d < masks_; ++d) {
-                Word todo = dirty[d];
-                dirty[d] = 0;
-                Word above = 0, below = 0, next = 0;
-                while (todo != 0) {
-                    const auto bit = static_cast<std::size_t>(std::countr_zero(todo));
-                    const std::size_t k = d * WordCells + bit;
-                    todo &= todo - 1;
-                    const Word m = free[k];
-                    const Word seeds = filledAbove[k] | filledBelow[k] | filled[k] | filled[k + 1] << 63;
-                    // The run coming in from the word before is added after
-                    // the word's own runs: that word may have grown just
-                    // before, and its result comes late.
-                    const Word in = (filled[k - 1] >> 63) & m;
-                    const Word gain = RunsWithSeeds(seeds & m, m) | (m & ~(m + in));
-                    free[k] = m & ~gain;
-                    filled[k] |= gain;
-                    above |= Word{(gain & freeAbove[k]) != 0} << bit;
-                    below |= Word{(gain & freeBelow[k]) != 0} << bit;
-                    // Onward into the next word, back into the one before;
-                    // the words past the row ends are never free.
-                    const Word onward = (gain >> 63) & free[k + 1];
-                    const Word back = gain & (free[k - 1] >> 63);
-                    if (bit + 1 < WordCells)
-                        next |= onward << (bit + 1);
-                    else
-                        dirty[d + 1] |= onward;
-                    if (bit > 0)
-                        next |= back << (bit - 1);
-                    else
-                        dirty[d - 1] |= back << (WordCells - 1);
+        Word reachAbove = 0, reachBelow = 0;
+        Word carry = 0;  // a seed at the bottom of the chunk's first word
+        for (std::size_t d = 0; d < masks_; ++d) {
+            RowWord* chunk = words + d * WordCells;
+            const RowWord* chunkAbove = wordsAbove + d * WordCells;
+            const RowWord* chunkBelow = wordsBelow + d * WordCells;
+            Word todo = dirty[d] | carry, bottoms = carry, tops = 0, above = 0, below = 0;
+            bool backOut = false;
+            dirty[d] = 0;
+            carry = 0;
+            while (todo != 0) {
+                Word nextBottoms = 0, nextTops = 0;
+                const Word round = todo;
+                for (; todo != 0; todo &= todo - 1) {
+                    const auto i = static_cast<std::size_t>(std::countr_zero(todo));
+                    const Word m = chunk[i].free;
+                    const Word seeds =
+                        (chunkAbove[i].filled | chunkBelow[i].filled | ((bottoms >> i) & 1) | ((tops >> i) << 63)) & m;
+                    const Word gain = RunsWithSeeds(seeds, m);
+                    chunk[i].free = m & ~gain;
+                    chunk[i].filled |= gain;
+                    above |= Word{(gain & chunkAbove[i].free) != 0} << i;
+                    below |= Word{(gain & chunkBelow[i].free) != 0} << i;
+                    // Onward into the next word, back into the one before.
+                    nextBottoms |= ((gain >> 63) & chunk[i + 1].free) << i << 1;  // none past bit 63
+                    nextTops |= ((gain & (chunk[i - 1].free >> 63)) << i) >> 1;   // none before bit 0
                 }
-                dirty[d] |= next;
-                dirtyAbove[d] |= above;
-                dirtyBelow[d] |= below;
-                reachAbove |= above != 0;
-                reachBelow |= below != 0;
+                // The chunk's end words pass runs on to the chunks beside.
+                if ((round >> 63) && (chunk[63].filled >> 63) && (chunk[64].free & 1))
+                    carry = 1;
+                if ((round & 1) && (chunk[0].filled & 1) && (chunk[-1].free >> 63))
+                    backOut = true;
+                todo = nextBottoms | nextTops;
+                bottoms = nextBottoms;
+                tops = nextTops;
             }
-            again = std::any_of(dirty, dirty + masks_, [](Word bits) { return bits != 0; });
+            dirtyAbove[d] |= above;
+            dirtyBelow[d] |= below;
+            reachAbove |= above;
+            reachBelow |= below;
+            if (backOut)
+                GrowBackFrom(row, d * WordCells - 1);
         }
         if (reachAbove)
             MarkPending(y - 1);
@@ -342,27 +352,74 @@ private:
             MarkPending(y + 1);
     }
 
-    // A row all of the old tile with a seed is one run: all of it is filled.
+    // A run coming into word k of the row from the word after it: the top
+    // run of each word, on while it reaches the bottom.
+    void GrowBackFrom(std::ptrdiff_t row, std::size_t k)
+    {
+        const RowWord* words = Row(row);
+        for (std::size_t j = k + 1; j-- > 0;) {
+            if (!(GrowWord(row, j, TopBit & words[j].free) & 1) || !(words[j - 1].free >> 63))
+                break;
+        }
+    }
+
+    // The start cell's run, word by word toward either side.
+    void GrowFromStart(std::size_t x, std::size_t y)
+    {
+        const auto row = static_cast<std::ptrdiff_t>(y);
+        const RowWord* words = Row(row);
+        if (rows_.built[y] == WholeRow) {
+            GrowWholeRow(row);
+            return;
+        }
+        const std::size_t k = x / WordCells;
+        const Word gain = GrowWord(row, k, Word{1} << (x % WordCells));
+        for (std::size_t j = k + 1; (words[j - 1].filled >> 63) && (words[j].free & 1); ++j)
+            GrowWord(row, j, 1);
+        if ((gain & 1) && (words[k - 1].free >> 63))
+            GrowBackFrom(row, k - 1);
+    }
+
+    // Word k of the row grown by the runs of seeds (free cells); the words
+    // above and below made dirty where the new cells touch their free
+    // cells. Answers the new cells.
+    Word GrowWord(std::ptrdiff_t row, std::size_t k, Word seeds)
+    {
+        RowWord& word = Row(row)[k];
+        const Word gain = RunsWithSeeds(seeds, word.free);
+        word.free &= ~gain;
+        word.filled |= gain;
+        for (const std::ptrdiff_t n : {row - 1, row + 1}) {
+            if ((gain & Row(n)[k].free) != 0) {
+                MarkDirty(Dirty(n), k);
+                MarkPending(static_cast<std::size_t>(n));
+            }
+        }
+        return gain;
+    }
+
+    // A row all of the old tile with a seed is one run: all of it is
+    // filled, and the words of the rows next to it whose free cells touch
+    // it are made dirty.
     void GrowWholeRow(std::ptrdiff_t row)
     {
         const auto y = static_cast<std::size_t>(row);
         rows_.built[y] = Written;
-        Word* free = Free(row);
-        Word* filled = Filled(row);
-        std::fill(Dirty(row), Dirty(row) + masks_, 0);
         std::memset(map_.cells.data() + y * w_, to_, w_);
-        const Word* freeAbove = Free(row - 1);
-        const Word* freeBelow = Free(row + 1);
+        RowWord* words = Row(row);
+        const RowWord* wordsAbove = Row(row - 1);
+        const RowWord* wordsBelow = Row(row + 1);
         Word* dirtyAbove = Dirty(row - 1);
         Word* dirtyBelow = Dirty(row + 1);
         Word reachAbove = 0, reachBelow = 0;
         for (std::size_t k = 0; k < words_; ++k) {
-            filled[k] = free[k];
-            free[k] = 0;
-            dirtyAbove[k / WordCells] |= Word{freeAbove[k] != 0} << (k % WordCells);
-            dirtyBelow[k / WordCells] |= Word{freeBelow[k] != 0} << (k % WordCells);
-            reachAbove |= freeAbove[k];
-            reachBelow |= freeBelow[k];
+            words[k] = RowWord{0, words[k].free};
+            const Word above = Word{(words[k].filled & wordsAbove[k].free) != 0} << (k % WordCells);
+            const Word below = Word{(words[k].filled & wordsBelow[k].free) != 0} << (k % WordCells);
+            dirtyAbove[k / WordCells] |= above;
+            dirtyBelow[k / WordCells] |= below;
+            reachAbove |= above;
+            reachBelow |= below;
         }
         if (reachAbove)
             MarkPending(y - 1);
