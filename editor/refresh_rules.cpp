@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "editor/map_views.h"
+#include "editor/tile_selection.h"
 
 namespace {
 
@@ -136,8 +137,8 @@ std::string MapSizeLabel(const TileMap& map)
 void ApplyRamMode(Project& p, RamMode mode)
 {
     p.ramMode = mode;
-    if (mode == RamPerTile && p.curTile >= 0 && p.curTile < static_cast<std::int32_t>(p.tileColours.size()))
-        p.ramColour = p.tileColours[static_cast<std::size_t>(p.curTile)] & 15;
+    if (mode == RamPerTile)
+        TakeTileRamColour(p, p.curTile);
     else if (mode == RamPerCell && !p.cellAttribs.empty())
         p.ramColour = p.cellAttribs[0] & 15;
 }
