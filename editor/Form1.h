@@ -11,11 +11,18 @@
 #include <vector>
 
 #include "editor/Form1State.h"
+#include "editor/mouse_state.h"
 #include "editor/tile_editor_tools.h"
 #include "editor/tiles_views.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/forms.h"
+
+// The buttons and SHIFT that a platform mouse event brings.
+inline MouseState HeldButtons(ui::ShiftState shift)
+{
+    return MouseState{shift.left, shift.right, shift.shift};
+}
 
 enum class EditCommand;  // editor/edit_commands.h
 enum class NewPreset;    // editor/project_commands.h

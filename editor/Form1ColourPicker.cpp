@@ -10,7 +10,7 @@ void TForm1::Img_PaletteMouseDown(ui::MouseButton, ui::ShiftState shift, int x, 
     const int field = PickerFieldAt(x, y);
     if (field < 0)
         return;
-    ColourPickerPress(*CurrentProject, SelectedTilesTool(), MouseState{shift.left, shift.right, shift.shift}, field);
+    ColourPickerPress(*CurrentProject, SelectedTilesTool(), HeldButtons(shift), field);
     DrawColourPalette();
     UpdateTilesPage();
 }

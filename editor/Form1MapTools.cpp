@@ -29,7 +29,7 @@ MapViewPlace PlaceOf(const TForm1& form)
 
 MapMouse MouseOf(ui::ShiftState shift, int x, int y)
 {
-    return MapMouse{x, y, shift.left, shift.right, shift.shift};
+    return MapMouse{x, y, HeldButtons(shift)};
 }
 
 MapToolState ToolState()

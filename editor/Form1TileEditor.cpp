@@ -9,11 +9,6 @@
 
 namespace {
 
-MouseState HeldOf(ui::ShiftState shift)
-{
-    return MouseState{shift.left, shift.right, shift.shift};
-}
-
 bool Inside(const ui::PaintBox* box, int x, int y)
 {
     return x >= 0 && x < box->Width() && y >= 0 && y < box->Height();
@@ -37,7 +32,7 @@ void TForm1::PaintBox_TileEditMouseDown(ui::MouseButton, ui::ShiftState shift, i
     if (!Inside(PaintBox_TileEdit, x, y))
         return;
     ExpandIfNeeded();
-    const MouseState held = HeldOf(shift);
+    const MouseState held = HeldButtons(shift);
     TileEditorPress(*CurrentProject, CellSelection, SelectedTileTool(), held, TileEditorSpotAt(x, y, TileEditZoom));
     if (held.AnyHeld())
         UpdateTilesPage();
@@ -50,7 +45,7 @@ void TForm1::PaintBox_TileEditMouseMove(ui::ShiftState shift, int x, int y)
     const TileTool tool = SelectedTileTool();
     PaintBox_TileEdit->SetCursor(TileEditorCursor(tool));
     const TileEditorSpot spot = TileEditorSpotAt(x, y, TileEditZoom);
-    const MouseState held = HeldOf(shift);
+    const MouseState held = HeldButtons(shift);
     // The colour marker names the colour the cell had before this move marks it.
     const std::int32_t colour = GetCellColour(*CurrentProject, EditedTile(*CurrentProject), spot.cx, spot.cy);
     if (held.AnyHeld())

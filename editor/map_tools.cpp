@@ -32,11 +32,11 @@ std::string CellStatus(MapCellPos cell)
 // Left lays curTile, right clears to tile 0; both count as a change.
 bool Paint(Project& project, MapCellPos cell, const MapMouse& mouse, bool& modified)
 {
-    if (mouse.left) {
+    if (mouse.held.left) {
         SetMapCell(project, cell.x, cell.y, project.curTile);
         modified = true;
     }
-    if (mouse.right) {
+    if (mouse.held.right) {
         SetMapCell(project, cell.x, cell.y, 0);
         modified = true;
     }
@@ -45,14 +45,14 @@ bool Paint(Project& project, MapCellPos cell, const MapMouse& mouse, bool& modif
 
 bool Fill(Project& project, MapCellPos cell, const MapMouse& mouse, bool& modified)
 {
-    if (mouse.left) {
+    if (mouse.held.left) {
         const std::int32_t old = GetMapCell(project, cell.x, cell.y);
         if (old != project.curTile && project.curTile >= 0 && project.curTile < project.tileCount) {
             FloodFillMap(project, cell.x, cell.y, old, project.curTile);
             modified = true;
         }
     }
-    if (mouse.right) {
+    if (mouse.held.right) {
         const std::int32_t old = GetMapCell(project, cell.x, cell.y);
         if (old != 0) {
             FloodFillMap(project, cell.x, cell.y, old, 0);
@@ -85,8 +85,8 @@ MapPressResult MapPress(Project& project, MapToolState& state, MapTool tool, con
         result.drawMap = inside && Paint(project, cell, mouse, state.modified);
         break;
     case MapTool::Select:
-        if (mouse.left && inside) {
-            Select(state.selection, cell, mouse.shift);
+        if (mouse.held.left && inside) {
+            Select(state.selection, cell, mouse.held.shift);
             result.drawMap = true;
         }
         break;
@@ -97,7 +97,7 @@ MapPressResult MapPress(Project& project, MapToolState& state, MapTool tool, con
         state.anchor = PanAnchorState{mouse.x, mouse.y, place.scrollX, place.scrollY};
         break;
     case MapTool::Dropper:
-        if (mouse.left && inside && GetMapCell(project, cell.x, cell.y) >= 0) {
+        if (mouse.held.left && inside && GetMapCell(project, cell.x, cell.y) >= 0) {
             // Taken as stored, also a number past the last tile: painting
             // then stores nothing and the fill does not start.
             const std::int32_t tile = GetMapCell(project, cell.x, cell.y);
@@ -134,7 +134,7 @@ MapMoveResult MapMove(Project& project, MapToolState& state, MapTool tool, const
         break;
     case MapTool::Pan:
         result.status = PanStatus;
-        result.pan = mouse.left && PanScroll(state.anchor, mouse.x, mouse.y, result.scrollX, result.scrollY);
+        result.pan = mouse.held.left && PanScroll(state.anchor, mouse.x, mouse.y, result.scrollX, result.scrollY);
         break;
     case MapTool::Dropper:
         if (inside)

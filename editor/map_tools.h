@@ -10,6 +10,7 @@
 #include <string>
 
 #include "editor/Form1State.h"
+#include "editor/mouse_state.h"
 #include "model/history.h"
 #include "model/project.h"
 
@@ -18,7 +19,7 @@ enum class MapTool { Pan, Select, Paint, Flood, Dropper };
 // The mouse at an event: view pixels, and the buttons and SHIFT held then.
 struct MapMouse {
     int x = 0, y = 0;
-    bool left = false, right = false, shift = false;
+    MouseState held;
 };
 
 // How the view looks onto the map.

@@ -13,10 +13,10 @@ enum class Held { Left, Right, Both, ShiftLeft };
 
 MapMouse MouseAt(int x, int y, Held held)
 {
-    MapMouse m{x, y};
-    m.left = held != Held::Right;
-    m.right = held == Held::Right || held == Held::Both;
-    m.shift = held == Held::ShiftLeft;
+    MapMouse m{x, y, {}};
+    m.held.left = held != Held::Right;
+    m.held.right = held == Held::Right || held == Held::Both;
+    m.held.shift = held == Held::ShiftLeft;
     return m;
 }
 
