@@ -5,9 +5,6 @@
 // walls. Beside them, in the same run, a memset of MapBuffer, a memset and a
 // memcpy of the map.
 
-#include <benchmark/benchmark.h>
-
-#include "bench/busy_project.h"
 #include "bench/window_bench.h"
 
 #include <algorithm>
@@ -23,10 +20,7 @@ constexpr std::size_t MapBytes = std::size_t{Side} * Side;
 
 std::unique_ptr<TForm1> Window(ui::SpeedButton* TForm1::* tool)
 {
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    MakeBusyProject(*CurrentProject, 1, Side, Side);
-    form->LayoutTileViews();
+    auto form = BusyWindow(1, Side, Side);
     form->Radio80x50->SetChecked(true);
     form->ShowPage(form->TabSheet_Map);
     form->ResetUndoHistories();

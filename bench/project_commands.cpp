@@ -2,18 +2,7 @@
 // memcpy of the map in the same run: Remove Unused from the menu, and Undo
 // and Redo on the Map page through a history of 100 small edits.
 
-#include <benchmark/benchmark.h>
-
-#include "bench/busy_project.h"
-
-#include <cstdlib>
-#include <cstring>
-#include <memory>
-
-#include <QApplication>
-
-#include "editor/Form1.h"
-#include "platform/application.h"
+#include "bench/window_bench.h"
 
 namespace {
 
@@ -22,24 +11,14 @@ constexpr std::size_t MapBytes = static_cast<std::size_t>(Side) * Side;
 
 std::unique_ptr<TForm1> BigMapWindow()
 {
-    auto form = std::make_unique<TForm1>();
-    Form1 = form.get();
-    MakeBusyProject(*CurrentProject, 5, Side, Side);
-    form->LayoutTileViews();
+    auto form = BusyWindow(5, Side, Side);
     form->ResetUndoHistories();
-    form->RefreshAllViews();
     return form;
 }
 
 void BM_MemcpyMap(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> map(MapBytes, 3);
-    std::vector<std::uint8_t> copy(MapBytes);
-    for (auto _ : state) {
-        std::memcpy(copy.data(), map.data(), MapBytes);
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
+    MemcpyReference(state, MapBytes);
 }
 BENCHMARK(BM_MemcpyMap)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,7 @@
 // the rip of 16 MiB, the labels and the main window's DrawMap, beside a
 // memcpy of the map's bytes in the same run. Runs the windows offscreen.
 
-#include <benchmark/benchmark.h>
+#include "bench/window_bench.h"
 
 #include <cstring>
 #include <memory>
@@ -47,13 +47,7 @@ BENCHMARK(BM_RipperMapScrollStep4096x4096)->Unit(benchmark::kMillisecond);
 
 void BM_MemcpyOfA4096x4096Map(benchmark::State& state)
 {
-    const std::vector<std::uint8_t> from(static_cast<std::size_t>(MapSide) * MapSide, 7);
-    std::vector<std::uint8_t> to(from.size());
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), from.size());
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
+    MemcpyReference(state, static_cast<std::size_t>(MapSide) * MapSide);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * MapSide * MapSide);
 }
 BENCHMARK(BM_MemcpyOfA4096x4096Map)->Unit(benchmark::kMillisecond);

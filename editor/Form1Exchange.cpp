@@ -2,25 +2,10 @@
 // what the main window does around them.
 
 #include "editor/Form1.h"
+#include "editor/shown_dialog.h"
 
 #include "exchange/FormExport.h"
 #include "exchange/FormImport.h"
-
-namespace {
-
-// Publishes the dialog while it is shown, also when showing it throws.
-class ShownDialog {
-public:
-    ShownDialog(QWidget*& reference, QWidget* dialog) : reference_(reference) { reference_ = dialog; }
-    ~ShownDialog() { reference_ = nullptr; }
-    ShownDialog(const ShownDialog&) = delete;
-    ShownDialog& operator=(const ShownDialog&) = delete;
-
-private:
-    QWidget*& reference_;
-};
-
-}  // namespace
 
 void TForm1::Mnu_ExportClick()
 {

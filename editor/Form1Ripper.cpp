@@ -2,6 +2,7 @@
 // into, the ripper dialog is shown, and the window is rebuilt after it.
 
 #include "editor/Form1.h"
+#include "editor/shown_dialog.h"
 
 #include "platform/application.h"
 #include "ripper/FormRipper.h"
@@ -22,9 +23,8 @@ void TForm1::RipCharsFromVICESnapshot1Click()
     ResetDocumentNames();
     {
         TFormRipper ripper(this);
-        FormRipper = &ripper;
+        ShownDialog shown(FormRipper, &ripper);
         ripper.ShowModal();
-        FormRipper = nullptr;
     }
     ResetUndoHistories();
     RefreshAllViews();
