@@ -6,6 +6,7 @@
 #include <random>
 
 #include "model/map.h"
+#include "model/map_fill.h"
 
 namespace {
 
@@ -235,7 +236,38 @@ std::vector<std::uint8_t> ReferenceFill(std::vector<std::uint8_t> cells, int w, 
 
 }  // namespace
 
-TEST(FloodFillMap, StopsAtOtherTilesAndDiagonals)
+// Every instruction set the fill is built for, each on every map below.
+class FloodFillMapPaths : public testing::TestWithParam<MapFillPath> {
+protected:
+    void SetUp() override
+    {
+        if (!CanFillMapWith(GetParam()))
+            GTEST_SKIP() << "not run by this build or processor";
+    }
+
+    static void Fill(Project& p, std::int32_t x, std::int32_t y, std::int32_t from, std::int32_t to)
+    {
+        FloodFillMapWith(GetParam(), p, x, y, from, to);
+    }
+};
+
+std::string PathName(const testing::TestParamInfo<MapFillPath>& info)
+{
+    switch (info.param) {
+    case MapFillPath::Plain:
+        return "Plain";
+    case MapFillPath::Avx2:
+        return "Avx2";
+    case MapFillPath::Avx512:
+        return "Avx512";
+    }
+    return "Unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(, FloodFillMapPaths, testing::Values(MapFillPath::Plain, MapFillPath::Avx2, MapFillPath::Avx512),
+                         PathName);
+
+TEST_P(FloodFillMapPaths, StopsAtOtherTilesAndDiagonals)
 {
     Project p = MapProject(5, 5, 8);
     p.map->cells = Rows({
@@ -245,7 +277,7 @@ TEST(FloodFillMap, StopsAtOtherTilesAndDiagonals)
         2, 1, 1, 2, 2,  //
         2, 2, 2, 1, 2,  //
     });
-    FloodFillMap(p, 0, 0, 2, 5);
+    Fill(p, 0, 0, 2, 5);
     EXPECT_EQ(p.map->cells, Rows({
                                 5, 5, 5, 5, 5,  //
                                 5, 1, 1, 1, 5,  //
@@ -254,10 +286,10 @@ TEST(FloodFillMap, StopsAtOtherTilesAndDiagonals)
                                 5, 5, 5, 1, 5,  //
                             }));
     const std::vector<std::uint8_t> before = p.map->cells;
-    FloodFillMap(p, 2, 2, 1, 3);  // the cell does not hold old
-    FloodFillMap(p, 2, 2, 2, 2);  // new equals old
-    FloodFillMap(p, 2, 2, 2, 8);  // new past the tile count
-    FloodFillMap(p, 5, 0, 5, 3);  // outside the map
+    Fill(p, 2, 2, 1, 3);  // the cell does not hold old
+    Fill(p, 2, 2, 2, 2);  // new equals old
+    Fill(p, 2, 2, 2, 8);  // new past the tile count
+    Fill(p, 5, 0, 5, 3);  // outside the map
     EXPECT_EQ(p.map->cells, before);
 }
 
@@ -274,7 +306,7 @@ TEST(FloodFillMap, OutsideTheMapWithOldMinusOneDoesNothing)
     EXPECT_EQ(p.map->cells, before);
 }
 
-TEST(FloodFillMap, MatchesAReferenceOnRandomMaps)
+TEST_P(FloodFillMapPaths, MatchesAReferenceOnRandomMaps)
 {
     std::mt19937 random(7);
     for (int round = 0; round < 300; ++round) {
@@ -286,12 +318,12 @@ TEST(FloodFillMap, MatchesAReferenceOnRandomMaps)
         const std::uint8_t from = p.map->cells[y * w + x];
         const std::uint8_t to = 3;
         const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, h, x, y, from, to);
-        FloodFillMap(p, x, y, from, to);
+        Fill(p, x, y, from, to);
         ASSERT_EQ(p.map->cells, expect) << "round " << round;
     }
 }
 
-TEST(FloodFillMap, MatchesAReferenceAcrossWordEdges)
+TEST_P(FloodFillMapPaths, MatchesAReferenceAcrossWordEdges)
 {
     // Rows of up to 300 cells: runs cross the 64-cell words of the fill.
     std::mt19937 random(11);
@@ -304,12 +336,12 @@ TEST(FloodFillMap, MatchesAReferenceAcrossWordEdges)
         const int x = static_cast<int>(random() % w), y = static_cast<int>(random() % h);
         const std::uint8_t from = p.map->cells[y * w + x];
         const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, h, x, y, from, 3);
-        FloodFillMap(p, x, y, from, 3);
+        Fill(p, x, y, from, 3);
         ASSERT_EQ(p.map->cells, expect) << "round " << round;
     }
 }
 
-TEST(FloodFillMap, MatchesAReferenceOnRandomWallsOfOddWidths)
+TEST_P(FloodFillMapPaths, MatchesAReferenceOnRandomWallsOfOddWidths)
 {
     // Widths off the 64-cell words, one past the 4096 cells of a dirty
     // mark word; wall shares about and past where the open cells stop
@@ -328,13 +360,13 @@ TEST(FloodFillMap, MatchesAReferenceOnRandomWallsOfOddWidths)
             const int x = static_cast<int>(random() % size.w), y = static_cast<int>(random() % size.h);
             p.map->cells[y * size.w + x] = 0;
             const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, size.w, size.h, x, y, 0, 1);
-            FloodFillMap(p, x, y, 0, 1);
+            Fill(p, x, y, 0, 1);
             ASSERT_EQ(p.map->cells, expect) << size.w << " x " << size.h << ", " << wallPercent << " % walls";
         }
     }
 }
 
-TEST(FloodFillMap, RunsGoOnPastEvery4096Cells)
+TEST_P(FloodFillMapPaths, RunsGoOnPastEvery4096Cells)
 {
     // One long run, entered at either end, crosses the words where a new
     // word of dirty marks begins.
@@ -344,13 +376,13 @@ TEST(FloodFillMap, RunsGoOnPastEvery4096Cells)
             p.map->cells[5] = 2;
             p.map->cells[w + 3] = 2;
             const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, 2, x, 0, 0, 1);
-            FloodFillMap(p, x, 0, 0, 1);
+            Fill(p, x, 0, 0, 1);
             ASSERT_EQ(p.map->cells, expect) << w << ", from " << x;
         }
     }
 }
 
-TEST(FloodFillMap, MatchesAReferenceOnRandomMazes)
+TEST_P(FloodFillMapPaths, MatchesAReferenceOnRandomMazes)
 {
     // Mazes carved by a random depth-first walk: one corridor winds up and
     // down through the whole map.
@@ -382,25 +414,25 @@ TEST(FloodFillMap, MatchesAReferenceOnRandomMazes)
         const int x = w / 2 | 1, y = h / 2 | 1;
         const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, h, x, y, 0, 2);
         ASSERT_GT(std::count(expect.begin(), expect.end(), 2), w * h / 3) << w << " x " << h;
-        FloodFillMap(p, x, y, 0, 2);
+        Fill(p, x, y, 0, 2);
         EXPECT_EQ(p.map->cells, expect) << w << " x " << h;
         // And the walls, one region that touches every corridor.
         const std::vector<std::uint8_t> walls = ReferenceFill(p.map->cells, w, h, 0, 0, 3, 1);
-        FloodFillMap(p, 0, 0, 3, 1);
+        Fill(p, 0, 0, 3, 1);
         EXPECT_EQ(p.map->cells, walls) << w << " x " << h;
     }
 }
 
-TEST(FloodFillMap, FillsAHugeMap)
+TEST_P(FloodFillMapPaths, FillsAHugeMap)
 {
     Project p = MapProject(4096, 4096);
     std::fill(p.map->cells.begin(), p.map->cells.end(), 2);
-    FloodFillMap(p, 2048, 1000, 2, 5);
+    Fill(p, 2048, 1000, 2, 5);
     EXPECT_TRUE(std::all_of(p.map->cells.begin(), p.map->cells.end(), [](std::uint8_t c) { return c == 5; }));
 
 }
 
-TEST(FloodFillMap, MatchesAReferenceOnMazesAndCombs)
+TEST_P(FloodFillMapPaths, MatchesAReferenceOnMazesAndCombs)
 {
     struct Pattern {
         const char* name;
@@ -425,7 +457,7 @@ TEST(FloodFillMap, MatchesAReferenceOnMazesAndCombs)
         }
         const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, w, w / 2, w / 2, 0, 7);
         ASSERT_GT(std::count(expect.begin(), expect.end(), 7), w * w / 3) << pattern.name;
-        FloodFillMap(p, w / 2, w / 2, 0, 7);
+        Fill(p, w / 2, w / 2, 0, 7);
         EXPECT_EQ(p.map->cells, expect) << pattern.name;
     }
 }
