@@ -179,11 +179,11 @@ private:
     {
         for (std::size_t y = first; y < end; ++y) {
             Word* unwritten = rows_.unwritten.data() + y * masks_;
+            std::uint8_t* cells = map_.cells.data() + y * w_;
+            const Word* filled = rows_.filled.data() + y * Stride() + Pad;
             for (std::size_t d = 0; d < masks_; ++d) {
-                for (Word b = unwritten[d]; b != 0; b &= b - 1) {
-                    const std::size_t j = d * WordCells + static_cast<std::size_t>(std::countr_zero(b));
-                    WriteBlock(map_.cells.data() + y * w_, w_, Row(static_cast<std::ptrdiff_t>(y)).filled, j, BlockWords, to_);
-                }
+                for (Word b = unwritten[d]; b != 0; b &= b - 1)
+                    WriteBlock(cells, w_, filled, d * WordCells + static_cast<std::size_t>(std::countr_zero(b)), BlockWords, to_);
                 unwritten[d] = 0;
             }
         }
