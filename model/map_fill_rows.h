@@ -14,9 +14,8 @@
 // followed word by word. A row all of the old tile is filled at once. A
 // block that grows where the row above or below has free cells makes that
 // block dirty there, and that row grow next. The map is swept band by band,
-// down and up again, each band until none of its rows can grow, while its
-// rows are in the cache. The filled cells are written into the map in one
-// pass at the end.
+// down and up again, each band until none of its rows can grow; then the
+// band's new cells are written into the map while its rows are in the cache.
 
 // The bits of open reached from seeds (inside open) by steps toward bit 0
 // through open bits.
@@ -56,8 +55,8 @@ typename L::V RunsWithSeeds(typename L::V seeds, typename L::V open)
 }
 
 // Bit i of free[k] := row[64k + i] == value; bits past the row's w cells are
-// 0. True when every cell of the row holds value. The next row (if any) is
-// fetched meanwhile: a fill marks the rows one after another.
+// 0. True when every cell of the row holds value. The map row next (if any)
+// is fetched meanwhile.
 inline bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value, Word* free, const std::uint8_t* next)
 {
     const std::size_t whole = w / WordCells;
@@ -204,7 +203,8 @@ private:
             std::fill(free, free + Stride(), 0);
             std::fill(filled, filled + Stride(), 0);
             const std::uint8_t* cells = map_.cells.data() + row * w_;
-            const std::uint8_t* next = row + 1 < h_ ? cells + w_ : nullptr;
+            // Rows are marked one after another: fetch the one after next.
+            const std::uint8_t* next = row + 2 < h_ ? cells + 2 * w_ : nullptr;
             rows_.state[row] = MarkCells(cells, w_, from_, free + Pad, next) ? WholeRow : Marked;
         }
         return {free + Pad, filled + Pad};
@@ -259,9 +259,7 @@ private:
     };
 
     // The words of block j grown by the runs of their free cells that touch
-    // a filled cell above or below, or (Whole) by all their free cells,
-    // which the map has already.
-    template <bool Whole = false>
+    // a filled cell above or below.
     void GrowBlock(RowBits bits, const Neighbours& n, std::size_t j, BlockMarks& marks)
     {
         using L = Lanes;
@@ -272,12 +270,9 @@ private:
         for (std::size_t s = 0; s < Steps; ++s) {
             const std::size_t k = first + s * L::Words;
             const V old = L::Load(bits.free + k);
-            gain[s] = old;
-            if constexpr (!Whole) {
-                const V seeds = L::And(L::Or(L::Load(n.above.filled + k), L::Load(n.below.filled + k)), old);
-                gain[s] = RunsWithSeeds<L>(seeds, old);
-                gained = L::Or(gained, gain[s]);
-            }
+            const V seeds = L::And(L::Or(L::Load(n.above.filled + k), L::Load(n.below.filled + k)), old);
+            gain[s] = RunsWithSeeds<L>(seeds, old);
+            gained = L::Or(gained, gain[s]);
             free[s] = L::AndNot(gain[s], old);
             L::Store(bits.free + k, free[s]);
             L::Store(bits.filled + k, L::Or(L::Load(bits.filled + k), gain[s]));
@@ -288,8 +283,7 @@ private:
         marks.unwritten |= Word{!L::None(gained)} << bit;
         marks.dirtyAbove |= Word{!L::None(touchAbove)} << bit;
         marks.dirtyBelow |= Word{!L::None(touchBelow)} << bit;
-        if constexpr (!Whole)
-            MarkEdges(bits, first, free, gain, marks);
+        MarkEdges(bits, first, free, gain, marks);
     }
 
     // The words of the block from word first whose new cells (gain) meet a
@@ -391,21 +385,23 @@ private:
     }
 
     // A row all of the old tile with a seed is one run: all of it is
-    // filled.
+    // filled, and the rows beside grow next in every block.
     void GrowWholeRow(std::ptrdiff_t row)
     {
         const auto y = static_cast<std::size_t>(row);
         rows_.state[y] = FilledWhole;
         std::memset(map_.cells.data() + y * w_, to_, w_);
         const RowBits bits = Row(row);
-        Neighbours n = NeighboursOf(row);
-        for (std::size_t d = 0; d < masks_; ++d) {
-            BlockMarks marks;
-            for (std::size_t j = d * WordCells; j < std::min(blocks_, (d + 1) * WordCells); ++j)
-                GrowBlock<true>(bits, n, j, marks);
-            Apply(n, d, marks);
+        std::copy(bits.free, bits.free + words_, bits.filled);
+        std::fill(bits.free, bits.free + words_, 0);
+        for (const std::ptrdiff_t n : {row - 1, row + 1}) {
+            if (Outside(n) || rows_.state[static_cast<std::size_t>(n)] == FilledWhole)
+                continue;
+            Word* dirty = Dirty(n);
+            for (std::size_t d = 0; d < masks_; ++d)
+                dirty[d] = blocks_ - d * WordCells >= WordCells ? ~Word{0} : (Word{1} << (blocks_ - d * WordCells)) - 1;
+            MarkPending(static_cast<std::size_t>(n));
         }
-        MarkReached(y, n);
     }
 
     void MarkReached(std::size_t y, const Neighbours& n)

@@ -382,6 +382,24 @@ TEST_P(FloodFillMapPaths, RunsGoOnPastEvery4096Cells)
     }
 }
 
+TEST_P(FloodFillMapPaths, RowsAllOfTheOldTileBesideRowsWithWalls)
+{
+    // Open rows between rows of random walls, on maps narrow and wider
+    // than the 64 blocks of 256 cells that one word of dirty marks holds.
+    std::mt19937 random(19);
+    for (const int w : {70, 16384, 16449}) {
+        const int h = 6;
+        Project p = MapProject(w, h, 4);
+        for (int y = 1; y < h; y += 2) {
+            for (int x = 0; x < w; ++x)
+                p.map->cells[y * w + x] = random() % 100 < 35 ? 2 : 0;
+        }
+        const std::vector<std::uint8_t> expect = ReferenceFill(p.map->cells, w, h, w - 1, 0, 0, 1);
+        Fill(p, w - 1, 0, 0, 1);
+        ASSERT_EQ(p.map->cells, expect) << w;
+    }
+}
+
 TEST_P(FloodFillMapPaths, MatchesAReferenceOnRandomMazes)
 {
     // Mazes carved by a random depth-first walk: one corridor winds up and
