@@ -1,6 +1,6 @@
 // The map's flood fill, built once for each instruction set from
 // map_fill_rows.h. Each build gets the operations of its words: one word at a
-// time, or four (AVX2).
+// time, or four (AVX2; with AVX-512 also the 64 cells of a word at once).
 
 #include "model/map_fill.h"
 
