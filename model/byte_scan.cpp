@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/cpu_features.h"
+
 #if (defined(__x86_64__) || defined(__i386__)) && (defined(__GNUC__) || defined(__clang__))
 #define MOZARO_BYTE_SCAN_AVX2 1
 #include <immintrin.h>
@@ -36,12 +38,6 @@ void RankPlain(std::uint8_t* bytes, std::size_t n, const ByteSet& table)
 }
 
 #ifdef MOZARO_BYTE_SCAN_AVX2
-
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 
 constexpr std::size_t Lane = 32;
 

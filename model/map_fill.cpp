@@ -11,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "model/cpu_features.h"
 #include "model/map.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -219,24 +220,12 @@ using Lanes = FourWordsWideCells;
 #pragma GCC pop_options
 #endif
 
-bool HasAvx2()
-{
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
-
-bool HasAvx512()
-{
-    static const bool has = HasAvx2() && __builtin_cpu_supports("avx512bw");
-    return has;
-}
-
 #endif
 
 MapFillPath BestPath()
 {
 #if defined(MAP_FILL_X86)
-    if (HasAvx512())
+    if (HasAvx512Bw())
         return MapFillPath::Avx512;
     if (HasAvx2())
         return MapFillPath::Avx2;
@@ -255,7 +244,7 @@ bool CanFillMapWith(MapFillPath path)
     case MapFillPath::Avx2:
         return HasAvx2();
     case MapFillPath::Avx512:
-        return HasAvx512();
+        return HasAvx512Bw();
 #endif
     default:
         return false;

@@ -1,0 +1,7 @@
+#pragma once
+// What the processor running the program offers beyond the base instruction
+// set, for the code that has faster paths for it. False where the build has
+// no such paths.
+
+bool HasAvx2();
+bool HasAvx512Bw();  // and AVX2
