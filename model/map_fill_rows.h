@@ -74,12 +74,13 @@ inline bool MarkCells(const std::uint8_t* row, std::size_t w, std::uint8_t value
     return all == ~Word{0};
 }
 
+constexpr std::size_t BlockWords = 4;  // the words of a dirty bit
+
 // The cells of block j of a row of w cells set to to where their bits are
 // set (again, for those set before).
-inline void WriteBlock(std::uint8_t* row, std::size_t w, const Word* bits, std::size_t j, std::size_t blockWords,
-                       std::uint8_t to)
+inline void WriteBlock(std::uint8_t* row, std::size_t w, const Word* bits, std::size_t j, std::uint8_t to)
 {
-    const std::size_t first = j * blockWords, end = std::min((j + 1) * blockWords, WordsFor(w));
+    const std::size_t first = j * BlockWords, end = std::min(first + BlockWords, WordsFor(w));
     const std::size_t whole = std::min(end, w / WordCells);
     for (std::size_t k = first; k < whole; ++k)
         Lanes::Write64(row + k * WordCells, bits[k], to);
@@ -138,7 +139,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t BlockWords = 4;   // the words of a dirty bit
     static constexpr std::size_t BandRows = 128;   // 256 KiB of bit rows of a 4096 cell wide map
     static constexpr std::size_t Pad = BlockWords;  // zero words before and after a bit row
     static constexpr std::size_t Steps = BlockWords / Lanes::Words;  // steps of a block
@@ -182,7 +182,7 @@ private:
             const Word* filled = rows_.filled.data() + y * Stride() + Pad;
             for (std::size_t d = 0; d < masks_; ++d) {
                 for (Word b = unwritten[d]; b != 0; b &= b - 1)
-                    WriteBlock(cells, w_, filled, d * WordCells + static_cast<std::size_t>(std::countr_zero(b)), BlockWords, to_);
+                    WriteBlock(cells, w_, filled, d * WordCells + static_cast<std::size_t>(std::countr_zero(b)), to_);
                 unwritten[d] = 0;
             }
         }
