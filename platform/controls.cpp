@@ -446,6 +446,14 @@ void Edit::wheelEvent(QWheelEvent* e)
     e->ignore();
 }
 
+void Edit::focusOutEvent(QFocusEvent* e)
+{
+    QLineEdit::focusOutEvent(e);
+    // Another window or a menu taking the keyboard for a while is no exit.
+    if (e->reason() != Qt::ActiveWindowFocusReason && e->reason() != Qt::PopupFocusReason)
+        Guarded(OnExit);
+}
+
 // ---- UpDown
 
 UpDown::UpDown(QWidget* parent, int min, int max, int position)
@@ -577,6 +585,30 @@ void ScrollBar::SetRange(int min, int max)
 void ScrollBar::SetPosition(int v)
 {
     FromCode([&] { setValue(v); });
+}
+
+void ScrollBar::keyPressEvent(QKeyEvent* e)
+{
+    // Left and Up step towards the minimum whatever the orientation (Qt's own
+    // keys step a horizontal bar backwards).
+    SliderAction action = SliderNoAction;
+    switch (e->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: action = SliderSingleStepSub; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: action = SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(e); return;
+    }
+    if (e->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) {
+        e->ignore();
+        return;
+    }
+    triggerAction(action);
+    e->accept();
 }
 
 // ---- GroupBox

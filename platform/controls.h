@@ -22,7 +22,9 @@
 //   arrow press or the Up/Down key in the edit steps it and runs OnClick;
 //   SetPosition writes the text and runs no OnClick; the wheel does nothing.
 // - Edit::OnKeyPress gets each typed character (Enter 13, Backspace 8,
-//   Escape 27) and may change it or set it to 0 to discard it.
+//   Escape 27) and may change it or set it to 0 to discard it; OnExit runs
+//   when the focus moves from it to another control.
+// - ScrollBar takes no keyboard focus unless made a tab stop.
 // - Mouse handlers get the button, the state held with the event and x, y;
 //   while a button is held the control keeps the mouse (moves and the release
 //   arrive also outside it).
@@ -282,6 +284,7 @@ public:
     void SetColour(Rgb colour);
     NotifyEvent OnChange;        // the text changed, by the user or from code
     KeyPressEvent OnKeyPress;    // before the edit sees the character
+    NotifyEvent OnExit;          // the keyboard focus moved to another control
 
     // The arrow keys Up / Down go here (an attached UpDown listens).
     std::function<void(int step)> OnArrowKey;
@@ -289,6 +292,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     bool upperCase_ = false;
@@ -348,7 +352,14 @@ public:
     int LargeChange() const { return pageStep(); }
     void SetSmallChange(int v) { setSingleStep(v); }
     void SetLargeChange(int v) { setPageStep(v); }
+    // A tab stop takes the focus by Tab or a click; the arrow keys then step
+    // it by SmallChange, Page Up / Page Down by LargeChange, Home / End go to
+    // the ends, each as the mouse would. Off by default.
+    void SetTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
     NotifyEvent OnChange;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 };
 
 // A box with a bold caption in its top edge; its children use the normal font.

@@ -67,6 +67,19 @@ QWidget* Form::Client()
     return client_ ? client_ : this;
 }
 
+void Form::SetTabOrder(std::initializer_list<QWidget*> order)
+{
+    // Qt links no pair in which one takes no focus, which would break the chain.
+    QWidget* previous = nullptr;
+    for (QWidget* control : order) {
+        if (control->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (previous)
+            setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 int Form::ShowModal()
 {
     modalResult_ = mrNone;

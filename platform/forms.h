@@ -16,6 +16,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     void SetLeft(int v) { move(v, y()); }
     void SetTop(int v) { move(x(), v); }
     void SetName(const std::string& name) { setObjectName(QString::fromStdString(name)); }
+    // Tab and Shift+Tab visit the controls in this order; those that take no
+    // keyboard focus are no tab stops and are passed over.
+    void SetTabOrder(std::initializer_list<QWidget*> order);
 
     // Shows the form modally until it closes; answers ModalResult.
     int ShowModal();

@@ -31,6 +31,7 @@ ui::ScrollBar* AddScrollBar(QWidget* parent, const char* name, int top, int max)
     bar->SetName(name);
     bar->SetBounds(8, top, 345, 17);
     bar->SetRange(0, max);
+    bar->SetTabStop(true);
     return bar;
 }
 
@@ -56,6 +57,13 @@ bool TakeEnter(char& key)
         return false;
     key = 0;
     return true;
+}
+
+// A typed number that was clamped, or a text that is no number, gives way to
+// the number the rips use.
+void ShowInForce(ui::UpDown* upDown)
+{
+    upDown->SetPosition(upDown->Position());
 }
 
 // The stored place suits a large screen; on a smaller one the whole dialog
@@ -133,11 +141,9 @@ void TFormRipper::BuildControls()
     Button1->SetName("Button1");
     Button1->SetBounds(416, 232, 63, 25);
 
-    QWidget* order[] = {ScrollBar_Chars,  ScrollBar_Tiles,  ScrollBar_Map,    EditBox_TilesOff,  UpDown_TilesOff,
-                        EditBox_MapWidth, EditBox_MapHeight, UpDown_MapWidth, UpDown_MapHeight, EditBox_MapOff,
-                        UpDown_MapOff,    ScrollBar_Attribs, EditBox_AttribsOff, UpDown_AttribsOff, Button1};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    SetTabOrder({ScrollBar_Chars, ScrollBar_Tiles, ScrollBar_Map, EditBox_TilesOff, UpDown_TilesOff, EditBox_MapWidth,
+                 EditBox_MapHeight, UpDown_MapWidth, UpDown_MapHeight, EditBox_MapOff, UpDown_MapOff,
+                 ScrollBar_Attribs, EditBox_AttribsOff, UpDown_AttribsOff, Button1});
 }
 
 void TFormRipper::ConnectHandlers()
@@ -145,8 +151,16 @@ void TFormRipper::ConnectHandlers()
     ScrollBar_Chars->OnChange = [this] { ScrollBar_CharsChange(); };
     ScrollBar_Attribs->OnChange = [this] { ScrollBar_AttribsChange(); };
     EditBox_AttribsOff->OnChange = [this] { ScrollBar_AttribsChange(); };
+    EditBox_AttribsOff->OnKeyPress = [this](char& key) {
+        if (TakeEnter(key))
+            ShowInForce(UpDown_AttribsOff);
+    };
     ScrollBar_Tiles->OnChange = [this] { ScrollBar_TilesChange(); };
     EditBox_TilesOff->OnChange = [this] { EditBox_TilesOffChange(); };
+    EditBox_TilesOff->OnKeyPress = [this](char& key) {
+        if (TakeEnter(key))
+            ShowInForce(UpDown_TilesOff);
+    };
     ScrollBar_Map->OnChange = [this] { ScrollBar_MapChange(); };
     EditBox_MapOff->OnKeyPress = [this](char& key) { EditBox_MapOffKeyPress(key); };
     UpDown_MapOff->OnClick = [this] { UpDown_MapOffClick(); };
@@ -159,6 +173,8 @@ void TFormRipper::ConnectHandlers()
     SaveRAMDump1->OnClick = [this] { SaveRAMDump1Click(); };
     Quit1->OnClick = [this] { Quit1Click(); };
     RecallPreviousSettings1->OnClick = [this] { RecallPreviousSettings1Click(); };
+    for (ui::UpDown* upDown : {UpDown_AttribsOff, UpDown_TilesOff, UpDown_MapOff, UpDown_MapWidth, UpDown_MapHeight})
+        upDown->Associate()->OnExit = [upDown] { ShowInForce(upDown); };
 }
 
 // Tiles of one character have no cell references to rip; attributes count
@@ -208,9 +224,15 @@ void TFormRipper::Follow(RipperControl control)
     const RipStep step = RipStepFor(control);
     if (step.page != MainPage::Unchanged)
         Form1->ShowPage(step.page == MainPage::Tiles ? Form1->TabSheet_Tiles : Form1->TabSheet_Map);
-    if (step.resizeMap)
+    if (step.resizeMap) {
         ResizeMap(p, UpDown_MapWidth->Position(), UpDown_MapHeight->Position());
+        ShowInForce(UpDown_MapWidth);
+        ShowInForce(UpDown_MapHeight);
+    }
     RunRip(p, step.rip, RipAddress(step.rip, Positions()));
+    // The map offset acts only when the map is ripped.
+    if (step.rip == RipKind::Map)
+        ShowInForce(UpDown_MapOff);
     UpdateLabels();
     if (step.drawCharSet)
         Form1->DrawCharSet();

@@ -149,6 +149,46 @@ const Case kCases[] = {
          bar->SetMax(-5);
          EXPECT_EQ(bar->Position(), -5) << "a new maximum below the minimum moves both";
      }},
+    {"a scroll bar made a tab stop takes the focus; its keys step it as its arrows do, either way up",
+     [](QWidget* host) {
+         for (const auto orientation : {ui::Orientation::Horizontal, ui::Orientation::Vertical}) {
+             auto* bar = ui::Create<ui::ScrollBar>(host, orientation);
+             EXPECT_EQ(bar->focusPolicy(), Qt::NoFocus) << "the map's bars leave the focus where it is";
+             bar->SetTabStop(true);
+             EXPECT_EQ(bar->focusPolicy(), Qt::StrongFocus);
+             bar->SetRange(0, 10);
+             bar->SetLargeChange(3);
+             std::string seen;
+             bar->OnChange = [&] { seen += std::to_string(bar->Position()) + " "; };
+             for (const int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_PageDown,
+                                   Qt::Key_PageUp, Qt::Key_End, Qt::Key_Home, Qt::Key_Up})
+                 ui::sim::Key(bar, key);
+             ui::sim::Key(bar, Qt::Key_Right, {}, Qt::ControlModifier);  // a short-cut's, not the bar's
+             EXPECT_EQ(seen, "1 2 1 0 3 0 10 0 ") << "at the end a key changes nothing";
+         }
+     }},
+    {"an edit's OnExit runs when the focus moves on, not when the window loses it",
+     [](QWidget* host) {
+         auto* first = ui::Create<ui::Edit>(host);
+         auto* second = ui::Create<ui::Edit>(host);
+         int exits = 0;
+         first->OnExit = [&] { ++exits; };
+         host->show();
+         QApplication::setActiveWindow(host);
+         first->SetFocus();
+         ASSERT_EQ(QApplication::focusWidget(), first);
+         ui::sim::Key(first, Qt::Key_Tab);
+         EXPECT_EQ(QApplication::focusWidget(), second);
+         EXPECT_EQ(exits, 1);
+         first->SetFocus();
+         QWidget other;
+         other.show();
+         QApplication::setActiveWindow(&other);
+         EXPECT_EQ(exits, 1);
+         QApplication::setActiveWindow(host);
+         second->SetFocus();
+         EXPECT_EQ(exits, 2);
+     }},
     {"up-down reads its position from the edit, clamps, steps and runs OnClick on arrows only",
      [](QWidget* host) {
          auto* edit = ui::Create<ui::Edit>(host);

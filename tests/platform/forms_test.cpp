@@ -123,4 +123,29 @@ TEST_F(ModalClose, EscapeClosesTheRealForm)
     EXPECT_EQ(d.log, std::vector<std::string>{"closed"});
 }
 
+class TabOrder : public ui::UiTest {};
+
+TEST_F(TabOrder, TabFollowsTheGivenOrderPassingOverControlsThatTakeNoFocus)
+{
+    QWidget owner;
+    ui::Form form(&owner, "Dialog");
+    auto* bar = ui::Create<ui::ScrollBar>(&form, ui::Orientation::Horizontal);
+    auto* edit = ui::Create<ui::Edit>(&form);
+    auto* upDown = ui::Create<ui::UpDown>(&form);
+    auto* button = ui::Create<ui::Button>(&form, "Done");
+    auto* tabStop = ui::Create<ui::ScrollBar>(&form, ui::Orientation::Horizontal);
+    tabStop->SetTabStop(true);
+    form.SetTabOrder({button, upDown, edit, bar, tabStop});
+    form.show();
+    QApplication::setActiveWindow(&form);
+    button->SetFocus();
+    const QWidget* const visits[] = {edit, tabStop, button};
+    for (const QWidget* next : visits) {
+        ui::sim::Key(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    ui::sim::Key(QApplication::focusWidget(), Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), tabStop);
+}
+
 }  // namespace

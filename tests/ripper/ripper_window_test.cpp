@@ -1,7 +1,9 @@
 // The snapshot ripper in the window: launching it, ripping as its controls
 // move with the main window following, the RAM dump, and how it is left.
 #include <functional>
+#include <ostream>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -49,6 +51,33 @@ protected:
         r.OpenSnapshot2->Click();
     }
 
+    // Shown and active as the user sees it, so that the keyboard focus is real.
+    static void ShowActive(TFormRipper& r)
+    {
+        r.show();
+        QApplication::setActiveWindow(&r);
+    }
+    // A key as the user presses it: to the control that has the focus.
+    static void Press(int key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        ui::sim::Key(focused, key, {}, mods);
+    }
+
+    static std::string Focused()
+    {
+        const QWidget* focused = QApplication::focusWidget();
+        return focused ? focused->objectName().toStdString() : "nothing";
+    }
+    // Tabs round the dialog until the control has the focus.
+    static bool TabTo(const QWidget* target)
+    {
+        for (int i = 0; i < 20 && QApplication::focusWidget() != target; ++i)
+            Press(Qt::Key_Tab);
+        return QApplication::focusWidget() == target;
+    }
+
     std::uint8_t Ram(std::size_t address) const { return address < ram_.size() ? ram_[address] : 0; }
     bool MapFrom(std::size_t address)
     {
@@ -63,6 +92,13 @@ protected:
             for (std::size_t row = 0; row < 8; ++row)
                 if (project().charSet->data[9 * c + row] != Ram(address + 8 * c + row))
                     return false;
+        return true;
+    }
+    bool AttribsFrom(std::size_t address)
+    {
+        for (std::size_t c = 0; c < 256; ++c)
+            if (project().charSet->data[9 * c + 8] != Ram(address + c))
+                return false;
         return true;
     }
     bool TilesFrom(std::size_t address)
@@ -245,6 +281,153 @@ TEST_F(Ripper, EnterInTheShownDialogClosesNothingAndEscapeSavesNothing)
     });
     EXPECT_FALSE(RipperSettingsSaved());
 }
+
+TEST_F(Ripper, OpensOnTheCharacterBarAndTabVisitsTheControlsInTheirOrder)
+{
+    form().Radio_RamPerCell->SetChecked(true);  // the attribute controls take part
+    Launch([&](TFormRipper& r) {
+        ShowActive(r);
+        EXPECT_EQ(Focused(), "ScrollBar_Chars");
+        // The up-downs are no tab stops: the arrow keys in their boxes step them.
+        const char* const order[] = {"ScrollBar_Tiles",   "ScrollBar_Map",      "EditBox_TilesOff", "EditBox_MapWidth",
+                                     "EditBox_MapHeight", "EditBox_MapOff",     "ScrollBar_Attribs",
+                                     "EditBox_AttribsOff", "Button1",           "ScrollBar_Chars"};
+        for (const char* next : order) {
+            Press(Qt::Key_Tab);
+            EXPECT_EQ(Focused(), next);
+        }
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(), "Button1");
+        EXPECT_EQ(closes_, 0);
+    });
+}
+
+// What the user sees after a step: the bar, the labels, the main window's
+// page and the project the rips wrote.
+struct Seen {
+    int position;
+    std::string labels;
+    const ui::TabSheet* page;
+    std::vector<std::uint8_t> project;
+    bool operator==(const Seen&) const = default;
+};
+
+TEST_F(Ripper, KeysStepTheFocusedBarAsItsArrowsDo)
+{
+    form().Radio_RamPerCell->SetChecked(true);
+    Launch([&](TFormRipper& r) {
+        Open(r);
+        ShowActive(r);
+        const auto seen = [&](ui::ScrollBar* bar) {
+            return Seen{bar->Position(),
+                        r.Label_Chars->Caption() + "|" + r.Label_Attribs->Caption() + "|" +
+                            r.Label_Tiles->Caption() + "|" + r.Label_Map->Caption(),
+                        form().PageControl1->ActivePage(), DumpProject(project())};
+        };
+        ui::ScrollBar* const bars[] = {r.ScrollBar_Chars, r.ScrollBar_Attribs, r.ScrollBar_Tiles, r.ScrollBar_Map};
+        for (ui::ScrollBar* bar : bars) {
+            SCOPED_TRACE(bar->Name());
+            const bool map = bar == r.ScrollBar_Map;
+            // From the other page, so that the main window's following shows.
+            const auto fromOtherPage = [&] { form().ShowPage(map ? form().TabSheet_Tiles : form().TabSheet_Map); };
+            fromOtherPage();
+            const QPoint arrow(bar->width() - 4, bar->height() / 2);
+            ui::sim::Press(bar, arrow.x(), arrow.y());
+            ui::sim::Release(bar, arrow.x(), arrow.y());
+            const Seen byMouse = seen(bar);
+            ASSERT_EQ(byMouse.position, 1);
+            ASSERT_EQ(byMouse.page, map ? form().TabSheet_Map : form().TabSheet_Tiles);
+
+            bar->SetPosition(0);
+            fromOtherPage();
+            ASSERT_TRUE(TabTo(bar));
+            Press(Qt::Key_Right);
+            EXPECT_EQ(seen(bar), byMouse);
+
+            const struct {
+                int key;
+                int position;
+            } keys[] = {{Qt::Key_Left, 0},   {Qt::Key_Down, 1},         {Qt::Key_Up, 0}, {Qt::Key_PageDown, 1},
+                        {Qt::Key_PageUp, 0}, {Qt::Key_End, bar->Max()}, {Qt::Key_Home, 0}};
+            for (const auto& k : keys) {
+                Press(k.key);
+                EXPECT_EQ(bar->Position(), k.position) << "key 0x" << std::hex << k.key;
+            }
+        }
+        EXPECT_EQ(closes_, 0);
+    });
+}
+
+// A number typed into an emptied box, then Enter, leaving the box with Tab,
+// the Up key, or a click on the map width's up arrow (the box keeps the
+// focus): what the box then shows and what the project holds (the address
+// ripped from, or the map's size).
+enum class Then { Enter, Leave, UpKey, WidthArrow };
+struct TypedNumber {
+    const char* box;
+    const char* typed;
+    Then then;
+    const char* shown;
+    int holds;
+};
+const TypedNumber kTypedNumbers[] = {
+    {"EditBox_TilesOff", "999", Then::Enter, "255", 0x0FF},
+    {"EditBox_TilesOff", "999", Then::Leave, "255", 0x0FF},
+    {"EditBox_TilesOff", "x", Then::Enter, "0", 0x000},  // no number: the last position
+    {"EditBox_TilesOff", "300", Then::UpKey, "255", 0x0FF},
+    {"EditBox_AttribsOff", "300", Then::Enter, "255", 0x0FF},
+    {"EditBox_AttribsOff", "007", Then::Leave, "7", 0x007},
+    {"EditBox_MapOff", "999", Then::Enter, "255", 0x0FF},
+    {"EditBox_MapOff", "999", Then::Leave, "255", 0x000},  // leaving rips nothing
+    {"EditBox_MapWidth", "0", Then::Enter, "1", 1},
+    {"EditBox_MapWidth", "0", Then::Leave, "1", 40},  // nor does it resize
+    {"EditBox_MapHeight", "99999", Then::Enter, "4096", 4096},
+    {"EditBox_MapHeight", "99999", Then::WidthArrow, "4096", 4096},  // both sizes apply
+    {"EditBox_MapHeight", "-5", Then::UpKey, "2", 2},
+};
+
+void PrintTo(const TypedNumber& row, std::ostream* os)
+{
+    const char* const then[] = {"Enter", "Leave", "UpKey", "WidthArrow"};
+    *os << row.box << " \"" << row.typed << "\" " << then[static_cast<int>(row.then)];
+}
+
+class RipperTypedNumber : public Ripper, public ::testing::WithParamInterface<TypedNumber> {};
+
+TEST_P(RipperTypedNumber, TheBoxShowsTheNumberInForce)
+{
+    const TypedNumber& row = GetParam();
+    form().Radio_RamPerCell->SetChecked(true);
+    Launch([&](TFormRipper& r) {
+        Open(r);
+        ShowActive(r);
+        auto* box = r.findChild<ui::Edit*>(row.box);
+        ASSERT_NE(box, nullptr);
+        box->SetFocus();
+        ui::sim::Type(box, std::string(box->Text().size(), '\b') + row.typed);
+        switch (row.then) {
+        case Then::Enter: Press(Qt::Key_Return); break;
+        case Then::Leave: Press(Qt::Key_Tab); break;
+        case Then::UpKey: Press(Qt::Key_Up); break;
+        case Then::WidthArrow: ui::sim::Click(r.UpDown_MapWidth->UpArrow()); break;
+        }
+        EXPECT_EQ(box->Text(), row.shown);
+        const std::string name = row.box;
+        if (name == "EditBox_TilesOff")
+            EXPECT_TRUE(TilesFrom(row.holds));
+        else if (name == "EditBox_AttribsOff")
+            EXPECT_TRUE(AttribsFrom(row.holds));
+        else if (name == "EditBox_MapOff")
+            EXPECT_TRUE(MapFrom(row.holds));
+        else if (name == "EditBox_MapWidth")
+            EXPECT_EQ(project().map->width, row.holds);
+        else
+            EXPECT_EQ(project().map->height, row.holds);
+        EXPECT_EQ(closes_, 0);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, RipperTypedNumber, ::testing::ValuesIn(kTypedNumbers));
 
 TEST_F(Ripper, AnInvalidSnapshotIsReportedAndChangesNothing)
 {
