@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 
 #include <algorithm>
@@ -609,6 +610,23 @@ void ScrollBar::keyPressEvent(QKeyEvent* e)
     }
     triggerAction(action);
     e->accept();
+}
+
+void ScrollBar::paintEvent(QPaintEvent* e)
+{
+    QScrollBar::paintEvent(e);
+    if (!hasFocus())
+        return;
+    // The style shows no focus on a scroll bar, and frames others only once
+    // a key has moved the focus; a bar's focus shows nowhere else.
+    QStyleOptionSlider bar;
+    initStyleOption(&bar);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    frame.rect = style()->subControlRect(QStyle::CC_ScrollBar, &bar, QStyle::SC_ScrollBarSlider, this);
+    QPainter p(this);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &p, this);
 }
 
 // ---- GroupBox

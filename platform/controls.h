@@ -352,14 +352,16 @@ public:
     int LargeChange() const { return pageStep(); }
     void SetSmallChange(int v) { setSingleStep(v); }
     void SetLargeChange(int v) { setPageStep(v); }
-    // A tab stop takes the focus by Tab or a click; the arrow keys then step
-    // it by SmallChange, Page Up / Page Down by LargeChange, Home / End go to
-    // the ends, each as the mouse would. Off by default.
+    // A tab stop takes the focus by Tab or a click and then frames its thumb;
+    // the arrow keys step it by SmallChange, Page Up / Page Down by
+    // LargeChange, Home / End go to the ends, each as the mouse would. Off by
+    // default.
     void SetTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus); }
     NotifyEvent OnChange;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A box with a bold caption in its top edge; its children use the normal font.

@@ -167,6 +167,22 @@ const Case kCases[] = {
              EXPECT_EQ(seen, "1 2 1 0 3 0 10 0 ") << "at the end a key changes nothing";
          }
      }},
+    {"a scroll bar with the focus shows it",
+     [](QWidget* host) {
+         auto* bar = ui::Create<ui::ScrollBar>(host, ui::Orientation::Horizontal);
+         bar->SetBounds(0, 0, 200, 17);
+         bar->SetTabStop(true);
+         auto* other = ui::Create<ui::Edit>(host);
+         host->show();
+         QApplication::setActiveWindow(host);
+         other->SetFocus();
+         const QImage unfocused = bar->grab().toImage();
+         bar->SetFocus();
+         ASSERT_TRUE(bar->hasFocus());
+         EXPECT_NE(bar->grab().toImage(), unfocused);
+         other->SetFocus();
+         EXPECT_EQ(bar->grab().toImage(), unfocused);
+     }},
     {"an edit's OnExit runs when the focus moves on, not when the window loses it",
      [](QWidget* host) {
          auto* first = ui::Create<ui::Edit>(host);
