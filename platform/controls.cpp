@@ -184,7 +184,8 @@ MouseButton ButtonFrom(const QMouseEvent& event)
     switch (event.button()) {
     case Qt::RightButton: return MouseButton::Right;
     case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Left;
+    case Qt::LeftButton: return MouseButton::Left;
+    default: return MouseButton::Other;
     }
 }
 

@@ -54,7 +54,8 @@
 
 namespace ui {
 
-enum class MouseButton { Left, Right, Middle };
+// The button that caused a press or release; Other for the extra buttons.
+enum class MouseButton { Left, Right, Middle, Other };
 // The keys and buttons held with an event.
 struct ShiftState {
     bool shift = false, ctrl = false, alt = false;

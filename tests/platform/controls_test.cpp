@@ -354,6 +354,28 @@ const Case kCases[] = {
          EXPECT_EQ(runs, 1);
          EXPECT_TRUE(page->hasMouseTracking());
      }},
+    {"a press handler gets the button pressed and the buttons held apart",
+     [](QWidget* host) {
+         auto* box = ui::Create<ui::PaintBox>(host);
+         box->SetBounds(0, 0, 50, 50);
+         ui::MouseButton got{};
+         ui::ShiftState held{};
+         box->OnMouseDown = [&](ui::MouseButton b, ui::ShiftState s, int, int) { got = b, held = s; };
+         const std::pair<ui::MouseButton, Qt::MouseButtons> presses[] = {
+             {ui::MouseButton::Right, Qt::LeftButton},
+             {ui::MouseButton::Left, Qt::RightButton},
+             {ui::MouseButton::Middle, Qt::LeftButton},
+             {ui::MouseButton::Other, Qt::LeftButton},
+         };
+         for (const auto& [button, before] : presses) {
+             ui::sim::Press(box, 5, 5, button, Qt::NoModifier, before);
+             EXPECT_EQ(got, button);
+             const Qt::MouseButtons down = before | ui::sim::QtButton(button);
+             EXPECT_EQ(held.left, bool(down & Qt::LeftButton));
+             EXPECT_EQ(held.right, bool(down & Qt::RightButton));
+             ui::sim::Release(box, 5, 5, button);
+         }
+     }},
     {"memo and combo box",
      [](QWidget* host) {
          auto* memo = ui::Create<ui::Memo>(host);
