@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QValidator>
 
 #include <algorithm>
 #include <exception>
@@ -385,6 +386,27 @@ void Edit::SetText(const std::string& text)
     FromCode([&] { setText(QString::fromStdString(text)); });
 }
 
+namespace {
+// Every change the user makes to the text passes here: keys, paste, drop, undo.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+}  // namespace
+
+void Edit::SetUpperCase(bool on)
+{
+    if (on == (validator() != nullptr))
+        return;
+    delete validator();
+    setValidator(on ? new UpperCaseValidator(this) : nullptr);
+}
+
 void Edit::SetColour(Rgb colour)
 {
     SetBackground(this, QPalette::Base, colour);
@@ -429,8 +451,6 @@ void Edit::keyPressEvent(QKeyEvent* e)
         e->ignore();
         return;
     }
-    if (upperCase_ && key >= 'a' && key <= 'z')
-        key = static_cast<char>(key - 'a' + 'A');
     if (key == typed) {
         QLineEdit::keyPressEvent(e);
         return;

@@ -277,8 +277,8 @@ public:
     void SetText(const std::string& text);
     void SetReadOnly(bool on) { setReadOnly(on); }
     bool ReadOnly() const { return isReadOnly(); }
-    // Typed letters become capitals.
-    void SetUpperCase(bool on) { upperCase_ = on; }
+    // Letters typed, pasted or dropped become capitals.
+    void SetUpperCase(bool on);
     void SetTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
     void SetColour(Rgb colour);
     NotifyEvent OnChange;        // the text changed, by the user or from code
@@ -290,9 +290,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
-
-private:
-    bool upperCase_ = false;
 };
 
 // Two arrow buttons attached to an Edit that shows the position.

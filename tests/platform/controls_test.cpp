@@ -2,6 +2,7 @@
 #include "platform/ui_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 #include <functional>
 #include <memory>
@@ -216,6 +217,23 @@ const Case kCases[] = {
          ui::sim::Type(upper, "ab1");
          EXPECT_EQ(upper->Text(), "AB1");
          EXPECT_FALSE(edit->acceptDrops()) << "drops must reach the window";
+     }},
+    {"an upper-case edit turns pasted text to capitals, within its length",
+     [](QWidget* host) {
+         auto* edit = ui::Create<ui::Edit>(host);
+         edit->SetUpperCase(true);
+         edit->setMaxLength(4);
+         QGuiApplication::clipboard()->setText("c0ffee");
+         edit->setFocus();
+         ui::sim::Key(edit, Qt::Key_V, {}, Qt::ControlModifier);
+         EXPECT_EQ(edit->Text(), "C0FF");
+         edit->SetText("");
+         edit->paste();  // the box's own menu
+         EXPECT_EQ(edit->Text(), "C0FF");
+         edit->SetUpperCase(false);
+         edit->SetText("");
+         edit->paste();
+         EXPECT_EQ(edit->Text(), "c0ff");
      }},
     {"buttons run OnClick when clicked or Click()ed, not when disabled",
      [](QWidget* host) {
