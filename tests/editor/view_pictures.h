@@ -6,6 +6,7 @@
 #include <QImage>
 
 #include <cstdint>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -19,6 +20,11 @@ struct ViewPicture {
     std::vector<std::uint32_t> pixels;
     bool operator==(const ViewPicture&) const = default;
 };
+
+inline void PrintTo(const ViewPicture& picture, std::ostream* out)
+{
+    *out << "a " << picture.width << " x " << picture.height << " picture";
+}
 
 inline ViewPicture PictureOf(const QImage& shown)
 {
