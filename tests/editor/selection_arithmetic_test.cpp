@@ -17,6 +17,15 @@ std::string Corners(const CornerPair& c)
            std::to_string(c.y2);
 }
 
+Project BlankProject(std::int32_t tileSize, std::int32_t tiles, std::int32_t mapWidth, std::int32_t mapHeight)
+{
+    Project p;
+    InitDefaultProject(p);
+    AllocateProject(p, tileSize, tiles, mapWidth, mapHeight, 0);
+    ResetProject(p, 1);
+    return p;
+}
+
 // Runs Paste on the page with the given clipboards and selections.
 void Paste(Project& p, EditPage page, CellClip cellClip, MapClip mapClip, CornerPair& cellSelection,
            CornerPair& mapSelection)
@@ -50,10 +59,7 @@ TEST(PasteSelection, CellsSelectThePastedAreaInsideTheTile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Project p;
-        InitDefaultProject(p);
-        AllocateProject(p, c.tileSize, 4, 4, 3, 0);
-        ResetProject(p, 1);
+        Project p = BlankProject(c.tileSize, 4, 4, 3);
         p.curTile = 1;
         const std::size_t entries = static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height);
         CellClip clip{c.width, c.height, std::vector<std::uint8_t>(entries * CharBytes, 0x5A)};
@@ -80,10 +86,7 @@ TEST(PasteSelection, MapSelectsThePastedAreaInsideTheMap)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Project p;
-        InitDefaultProject(p);
-        AllocateProject(p, 2, 8, c.mapWidth, c.mapHeight, 0);
-        ResetProject(p, 1);
+        Project p = BlankProject(2, 8, c.mapWidth, c.mapHeight);
         const std::size_t cells = static_cast<std::size_t>(c.width) * static_cast<std::size_t>(c.height);
         MapClip clip{c.width, c.height, std::vector<std::uint8_t>(cells, 3)};
         CornerPair tileCells, map = c.before;
@@ -106,10 +109,7 @@ TEST(TileCountSelection, OnlyACurrentTilePastTheNewLastTileCollapsesTheRange)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Project p;
-        InitDefaultProject(p);
-        AllocateProject(p, 2, 20, 4, 3, 0);
-        ResetProject(p, 1);
+        Project p = BlankProject(2, 20, 4, 3);
         p.curTile = c.cur, p.selFirst = c.first, p.selLast = c.last;
         ApplyTileCount(p, c.count);
         EXPECT_EQ(p.curTile, c.wantCur);
@@ -130,10 +130,7 @@ TEST(CharSetSwapSelection, NothingMovesWhileTheCurrentCharacterIsNotInTheSet)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Project p;
-        InitDefaultProject(p);
-        AllocateProject(p, 2, 4, 4, 3, 0);
-        ResetProject(p, 1);
+        Project p = BlankProject(2, 4, 4, 3);
         for (std::size_t i = 0; i < p.charSet->data.size(); ++i)
             p.charSet->data[i] = static_cast<std::uint8_t>(i * 13 + 1);
         p.curChar = p.charSet->count - c.fromEnd;
