@@ -4,7 +4,9 @@
 #include "platform/cursors.h"
 #include "platform/forms.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QTabBar>
@@ -148,6 +150,35 @@ void WhenHandlersReturnTo(int depth, std::function<void()> action)
         return;
     }
     deferred.push_back({depth, std::move(action)});
+}
+
+namespace {
+bool TakesClickFocus(const QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+            return true;
+    return false;
+}
+
+bool InUpDown(const QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (dynamic_cast<const UpDown*>(w))
+            return true;
+    return false;
+}
+}  // namespace
+
+void PressTakesFocusFromEdits(QWidget* pressed)
+{
+    auto* edit = dynamic_cast<Edit*>(QApplication::focusWidget());
+    if (!edit || !pressed || edit == pressed || edit->window() != pressed->window())
+        return;
+    // Menus act on the window as it is; they leave the focus where it was.
+    if (TakesClickFocus(pressed) || InUpDown(pressed) || qobject_cast<QMenuBar*>(pressed))
+        return;
+    edit->clearFocus();
 }
 
 void FromCode(const std::function<void()>& change)
@@ -429,9 +460,10 @@ void Edit::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Escape: key = 27; break;
     default: {
         const QString t = e->text();
-        if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127)
-            key = static_cast<char>(t[0].unicode());
-        else if (t.size() == 1 && t[0].unicode() > 0 && t[0].unicode() < 32)
+        // Ctrl and Alt combinations (Ctrl+A, Ctrl+C, ...) are no typed text:
+        // the box handles them itself, whatever its key handler accepts.
+        const bool typed = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typed && t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127)
             key = static_cast<char>(t[0].unicode());
     }
     }

@@ -82,6 +82,10 @@ void Guarded(const std::function<void()>& handler);
 void FromCode(const std::function<void()>& change);
 // How many Guarded handlers are running now, one inside the other.
 int HandlerDepth();
+// A press on something that takes no keyboard focus itself (a view, a tool
+// button, a page, a tab) takes the focus out of an edit box of its window, so
+// the window's short-cuts act again. A press on an up-down's arrows keeps it.
+void PressTakesFocusFromEdits(QWidget* pressed);
 // Runs action as soon as the handlers running deeper than depth have
 // returned; at once when none does (a modal form closes after the handler
 // that asked for it).
