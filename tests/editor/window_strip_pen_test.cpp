@@ -174,7 +174,9 @@ TEST_F(WindowStripPen, CommandsThatMakeTheRamColourPenCurrent)
         SCOPED_TRACE(c.name);
         TForm1& f = form();
         Project& p = project();
-        InitDefaultProject(p);  // multi-colour on, Global, RAM colour 13: every pen available
+        InitDefaultProject(p);  // multi-colour on, tile colours 13: every pen available
+        // The SEUCK presets' own mode, so that no change of mode selects the pen for them.
+        p.ramMode = RamPerTile;
         f.LayoutTileViews();
         f.RefreshAllViews();
         f.SelectPenRamColour();
