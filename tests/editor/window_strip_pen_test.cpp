@@ -257,6 +257,8 @@ TEST_F(WindowStripPen, WhatTheHistoriesHoldAfterModesTheRipperAndTheTileCount)
         Project& now = project();
         if (c.compressFirst) {
             EXPECT_FALSE(IsCharSetCompressed(now)) << "expanded first";
+            EXPECT_EQ(GetTilePixel(now, 0, 0, 0), 3) << "the tiles look as before";
+            EXPECT_EQ(GetTilePixel(now, 1, 3, 3), 3);
         }
         EXPECT_TRUE(ShowsFresh(f.PaintBox_Map, [&f] { f.DrawMap(); })) << "the map view is up to date";
         EXPECT_TRUE(ShowsFresh(f.PaintBox_TileSet, [&f] { f.DrawTileSet(); }));
