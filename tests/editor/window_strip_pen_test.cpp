@@ -187,6 +187,7 @@ TEST_F(WindowStripPen, CommandsThatMakeTheRamColourPenCurrent)
         case From::Selector:
             f.Mnu_PenTransp->Click();
             f.Radio_CellSelector->SetChecked(true);
+            f.Mnu_Copy->Click();  // and one cell on the cell clipboard
             break;
         }
         ASSERT_NE(p.curPen, PenRamColour);
