@@ -258,13 +258,11 @@ std::string PathName(const testing::TestParamInfo<MapFillPath>& info)
         return "Plain";
     case MapFillPath::Avx2:
         return "Avx2";
-    case MapFillPath::Avx512:
-        return "Avx512";
     }
     return "Unknown";
 }
 
-INSTANTIATE_TEST_SUITE_P(, FloodFillMapPaths, testing::Values(MapFillPath::Plain, MapFillPath::Avx2, MapFillPath::Avx512),
+INSTANTIATE_TEST_SUITE_P(, FloodFillMapPaths, testing::Values(MapFillPath::Plain, MapFillPath::Avx2),
                          PathName);
 
 TEST_P(FloodFillMapPaths, StopsAtOtherTilesAndDiagonals)
