@@ -96,6 +96,9 @@ void TForm1::Btn_TileSzSetClick()
     ResetMapView();
     ResetUndoHistories();
     RefreshAllViews();
+    // The rebuilt project starts with the RAM colour pen: show it.
+    if (!preserve)
+        SelectPenRamColour();
 }
 
 // ---- unused tiles and materials

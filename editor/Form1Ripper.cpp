@@ -21,6 +21,8 @@ void TForm1::RipCharsFromVICESnapshot1Click()
     ResetTileViews();
     RefreshAllViews();
     ResetDocumentNames();
+    // The empty project starts with the RAM colour pen; the window shows it while ripping.
+    SelectPenRamColour();
     {
         TFormRipper ripper(this);
         ShownDialog shown(FormRipper, &ripper);

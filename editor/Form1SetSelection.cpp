@@ -5,14 +5,16 @@
 
 #include "editor/set_selection.h"
 
-void TForm1::PaintBox_TileSetMouseDown(ui::MouseButton, ui::ShiftState shift, int x, int y)
+// These two act on the button pressed, not on the buttons held: a right press
+// while the left is held still swaps.
+void TForm1::PaintBox_TileSetMouseDown(ui::MouseButton button, ui::ShiftState shift, int x, int y)
 {
     const auto tile = TileSetHit(*CurrentProject, x, y, TilesPerRow, ScrollBar_Tiles->Position());
     if (!tile)
         return;
-    if (shift.left)
+    if (button == ui::MouseButton::Left)
         TileSetChoose(*CurrentProject, CellSelection, *tile, shift.shift);
-    if (shift.right) {
+    if (button == ui::MouseButton::Right) {
         ExpandIfNeeded();
         // The snapshots cannot hold a swap of tiles and map together.
         if (TileSetSafeSwap(*CurrentProject, *tile))
@@ -29,15 +31,15 @@ void TForm1::PaintBox_TileSetMouseMove(ui::ShiftState, int x, int y)
     StatusBar1->SetSimpleText(tile ? TileSetHoverText(*CurrentProject, *tile) : std::string());
 }
 
-void TForm1::PaintBox_CharSetMouseDown(ui::MouseButton, ui::ShiftState shift, int x, int y)
+void TForm1::PaintBox_CharSetMouseDown(ui::MouseButton button, ui::ShiftState, int x, int y)
 {
     const auto character = CharSetHit(*CurrentProject, x, y, ScrollBar_CharSet->Position());
     if (!character)
         return;
-    if (shift.left)
+    if (button == ui::MouseButton::Left)
         CharSetChoose(*CurrentProject, *character);
     // The snapshots hold no cell-to-character mapping: start the history anew.
-    if (shift.right && CharSetSafeSwap(*CurrentProject, *character))
+    if (button == ui::MouseButton::Right && CharSetSafeSwap(*CurrentProject, *character))
         ResetCharHistory(CharUndo, *CurrentProject);
     UpdateTilesPage();
 }

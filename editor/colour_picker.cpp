@@ -15,8 +15,13 @@ void ChoosePenColour(Project& p, MouseState held, ColourIndex colour)
 {
     if (held.left) {
         PenColour(p, p.curPen) = colour;
-        if (p.ramMode == RamPerTile && p.curPen == PenRamColour)
+        if (p.ramMode == RamPerTile && p.curPen == PenRamColour) {
             ColourSelectedTiles(p, colour);
+            // A current tile past the set takes no colour: the RAM colour
+            // stays that of tile 0, which the editor edits in its place.
+            if (p.curTile != EditedTile(p))
+                TakeTileRamColour(p, p.curTile);
+        }
     }
     if (held.right)
         p.bgColour = colour;

@@ -81,8 +81,7 @@ bool MultiColourPensAvailable(const Project& p)
     case RamGlobal:
         return p.ramColour > 7;
     case RamPerTile:
-        return p.curTile >= 0 && p.curTile < static_cast<std::int32_t>(p.tileColours.size()) &&
-               p.tileColours[static_cast<std::size_t>(p.curTile)] > 7;
+        return ChosenTileRamColour(p, p.curTile) > 7;
     case RamPerCell:
         return true;
     default:

@@ -36,7 +36,8 @@ struct UndoEnables {
 };
 UndoEnables HistoryEnables(std::int32_t position, std::int32_t top);
 
-// Multi-colour on and the RAM colour in force shows multi-colour cells.
+// Multi-colour on and the RAM colour in force (in Per Tile mode the edited
+// tile's) shows multi-colour cells.
 bool MultiColourPensAvailable(const Project& project);
 // The colour index the RAM pen's swatch shows (masked to 0..15).
 std::int32_t RamPenSwatchColour(const Project& project, bool multiColourPens);

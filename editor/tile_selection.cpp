@@ -2,9 +2,12 @@
 
 #include <algorithm>
 
+#include "editor/render.h"
+#include "model/tile_pixels.h"
+
 std::int32_t EditedTile(const Project& p)
 {
-    return p.curTile >= 0 && p.curTile < p.tileCount ? p.curTile : 0;
+    return DisplayedTile(p, p.curTile);
 }
 
 TileRange ExistingTileRange(const Project& p)
@@ -15,10 +18,16 @@ TileRange ExistingTileRange(const Project& p)
     return range;
 }
 
+std::int32_t ChosenTileRamColour(const Project& p, std::int32_t tile)
+{
+    return TileRamColour(p, DisplayedTile(p, tile));
+}
+
 void TakeTileRamColour(Project& p, std::int32_t tile)
 {
-    if (p.ramMode == RamPerTile && tile >= 0 && tile < static_cast<std::int32_t>(p.tileColours.size()))
-        p.ramColour = p.tileColours[static_cast<std::size_t>(tile)] & 15;
+    const std::int32_t colour = ChosenTileRamColour(p, tile);
+    if (p.ramMode == RamPerTile && colour >= 0)
+        p.ramColour = static_cast<ColourIndex>(colour);
 }
 
 void ChooseTile(Project& p, std::int32_t tile)

@@ -18,8 +18,12 @@ struct TileRange {
 };
 TileRange ExistingTileRange(const Project& project);
 
-// In Per Tile mode the RAM colour pen shows the chosen tile's colour: its low
-// nibble, so a stored colour above 15 never reaches a colour table.
+// The RAM colour that choosing tile t gives in Per Tile mode: the low nibble
+// of the colour of the tile edited for it (tile 0 for a tile past the set),
+// so the pens, the painting and the picture all follow the same tile.
+std::int32_t ChosenTileRamColour(const Project& project, std::int32_t tile);
+
+// In Per Tile mode the RAM colour pen shows the chosen tile's colour.
 void TakeTileRamColour(Project& project, std::int32_t tile);
 
 // A choice of tile t by a left press (tile set, tile palette, dropper): t is

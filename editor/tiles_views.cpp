@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "model/tile_pixels.h"
+
 namespace {
 
 int PixelsOf(std::int32_t tileSize)
@@ -30,9 +32,9 @@ bool TileColumnsDoubled(const Project& project, std::int32_t tile)
         return false;
     switch (project.ramMode) {
     case RamGlobal:
-        return (project.ramColour & 8) != 0;
+        return IsMultiColourRam(project.ramColour);
     case RamPerTile:
-        return (project.tileColours[static_cast<std::size_t>(tile) % project.tileColours.size()] & 8) != 0;
+        return TileRamColour(project, tile) > 7;
     default:
         return true;
     }

@@ -99,6 +99,8 @@ void TFormImp::Btn_LocateCharsClick()
     MainWindowImportView view(*Form1);
     if (!RunImport(*CurrentProject, *kind, EditBox1->Text(), view))
         ui::MessageBox(kind->failedText, ui::AppTitle());
+    else  // a character set import resets the pen: show it now, not only once the dialog closes
+        Form1->SelectPenRamColour();
 }
 
 void TFormImp::Btn_CancelClick()

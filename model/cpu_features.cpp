@@ -13,13 +13,3 @@ bool HasAvx2()
     return false;
 #endif
 }
-
-bool HasAvx512Bw()
-{
-#ifdef MOZARO_CPU_FEATURES_X86
-    static const bool has = HasAvx2() && __builtin_cpu_supports("avx512bw");
-    return has;
-#else
-    return false;
-#endif
-}

@@ -4,4 +4,3 @@
 // no such paths.
 
 bool HasAvx2();
-bool HasAvx512Bw();  // and AVX2

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <utility>
 
 namespace {
 
@@ -49,21 +48,54 @@ bool CornersInMap(const TileMap& map, std::int32_t x1, std::int32_t y1, std::int
     return true;
 }
 
-// Builds a same-sized map whose cell (x, y) is old cell from(x, y).
-template <typename Source>
-void Rearrange(TileMap& map, Source from)
+// The map's cells as width x height rows, or no rows when the buffer
+// cannot hold them. The slides and flips move whole rows in place.
+struct Rows {
+    std::uint8_t* cells = nullptr;
+    std::size_t width = 0, height = 0;
+};
+
+Rows RowsOf(Project& project)
 {
-    if (!HasCells(map))
-        return;
-    const std::size_t w = Width(map), h = Height(map);
-    std::vector<std::uint8_t> cells(w * h);
-    for (std::size_t y = 0; y < h; ++y) {
-        for (std::size_t x = 0; x < w; ++x) {
-            const auto [sx, sy] = from(x, y, w, h);
-            cells[y * w + x] = map.cells[sy * w + sx];
-        }
+    if (!project.map || !HasCells(*project.map))
+        return Rows{};
+    TileMap& map = *project.map;
+    return Rows{map.cells.data(), Width(map), Height(map)};
+}
+
+// Exchanges n bytes of a and b (apart) through a small buffer.
+void SwapBytes(std::uint8_t* a, std::uint8_t* b, std::size_t n)
+{
+    std::uint8_t buffer[1024];
+    for (std::size_t done = 0; done < n; done += sizeof buffer) {
+        const std::size_t part = std::min(sizeof buffer, n - done);
+        std::memcpy(buffer, a + done, part);
+        std::memcpy(a + done, b + done, part);
+        std::memcpy(b + done, buffer, part);
     }
-    map.cells.swap(cells);
+}
+
+std::uint64_t ReversedBytes(std::uint64_t v)
+{
+    v = (v & 0x00FF00FF00FF00FFull) << 8 | (v >> 8 & 0x00FF00FF00FF00FFull);
+    v = (v & 0x0000FFFF0000FFFFull) << 16 | (v >> 16 & 0x0000FFFF0000FFFFull);
+    return v << 32 | v >> 32;
+}
+
+// Reverses n bytes in place, eight from each end at a time.
+void ReverseBytes(std::uint8_t* p, std::size_t n)
+{
+    std::size_t front = 0, back = n;
+    for (; back - front >= 16; front += 8, back -= 8) {
+        std::uint64_t head, tail;
+        std::memcpy(&head, p + front, 8);
+        std::memcpy(&tail, p + back - 8, 8);
+        head = ReversedBytes(head);
+        tail = ReversedBytes(tail);
+        std::memcpy(p + front, &tail, 8);
+        std::memcpy(p + back - 8, &head, 8);
+    }
+    std::reverse(p + front, p + back);
 }
 
 }  // namespace
@@ -148,58 +180,62 @@ void PasteMapArea(Project& project, std::int32_t x, std::int32_t y, const MapCli
         std::memcpy(map.cells.data() + At(map, mx, my + cy), clip.cells.data() + cy * cw, cols);
 }
 
+// The vertical slides keep the row that wraps round aside, so the one
+// allocation comes before the map changes.
 void SlideMapUp(Project& project)
 {
-    if (!project.map)
+    const Rows m = RowsOf(project);
+    if (m.height < 2)
         return;
-    Rearrange(*project.map, [](std::size_t x, std::size_t y, std::size_t, std::size_t h) {
-        return std::pair{x, (y + 1) % h};
-    });
+    const std::vector<std::uint8_t> top(m.cells, m.cells + m.width);
+    std::memmove(m.cells, m.cells + m.width, (m.height - 1) * m.width);
+    std::memcpy(m.cells + (m.height - 1) * m.width, top.data(), m.width);
 }
 
 void SlideMapDown(Project& project)
 {
-    if (!project.map)
+    const Rows m = RowsOf(project);
+    if (m.height < 2)
         return;
-    Rearrange(*project.map, [](std::size_t x, std::size_t y, std::size_t, std::size_t h) {
-        return std::pair{x, (y + h - 1) % h};
-    });
+    const std::vector<std::uint8_t> bottom(m.cells + (m.height - 1) * m.width, m.cells + m.height * m.width);
+    std::memmove(m.cells + m.width, m.cells, (m.height - 1) * m.width);
+    std::memcpy(m.cells, bottom.data(), m.width);
 }
 
 void SlideMapLeft(Project& project)
 {
-    if (!project.map)
-        return;
-    Rearrange(*project.map, [](std::size_t x, std::size_t y, std::size_t w, std::size_t) {
-        return std::pair{(x + 1) % w, y};
-    });
+    const Rows m = RowsOf(project);
+    for (std::size_t y = 0; m.width > 1 && y < m.height; ++y) {
+        std::uint8_t* row = m.cells + y * m.width;
+        const std::uint8_t first = row[0];
+        std::memmove(row, row + 1, m.width - 1);
+        row[m.width - 1] = first;
+    }
 }
 
 void SlideMapRight(Project& project)
 {
-    if (!project.map)
-        return;
-    Rearrange(*project.map, [](std::size_t x, std::size_t y, std::size_t w, std::size_t) {
-        return std::pair{(x + w - 1) % w, y};
-    });
+    const Rows m = RowsOf(project);
+    for (std::size_t y = 0; m.width > 1 && y < m.height; ++y) {
+        std::uint8_t* row = m.cells + y * m.width;
+        const std::uint8_t last = row[m.width - 1];
+        std::memmove(row + 1, row, m.width - 1);
+        row[0] = last;
+    }
 }
 
 void FlipMapTB(Project& project)
 {
-    if (!project.map)
-        return;
-    Rearrange(*project.map, [](std::size_t x, std::size_t y, std::size_t, std::size_t h) {
-        return std::pair{x, h - 1 - y};
-    });
+    const Rows m = RowsOf(project);
+    for (std::size_t y = 0; y < m.height / 2; ++y)
+        SwapBytes(m.cells + y * m.width, m.cells + (m.height - 1 - y) * m.width, m.width);
 }
 
 void FlipMapLR(Project& project)
 {
-    if (!project.map)
-        return;
-    Rearrange(*project.map, [](std::size_t x, std::size_t y, std::size_t w, std::size_t) {
-        return std::pair{w - 1 - x, y};
-    });
+    const Rows m = RowsOf(project);
+    for (std::size_t y = 0; y < m.height; ++y)
+        ReverseBytes(m.cells + y * m.width, m.width);
 }
 
 void ValidateMap(Project& project)

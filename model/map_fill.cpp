@@ -1,6 +1,6 @@
 // The map's flood fill, built once for each instruction set from
 // map_fill_rows.h. Each build gets the operations of its words: one word at a
-// time, or four (AVX2; with AVX-512 also the 64 cells of a word at once).
+// time, or four (AVX2).
 
 #include "model/map_fill.h"
 
@@ -187,46 +187,11 @@ using Lanes = FourWords;
 #pragma GCC pop_options
 #endif
 
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,avx512bw"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,avx512bw")
-#endif
-
-namespace avx512 {
-
-// The steps of AVX2 on the words, the 64 cells of a word in one step.
-struct FourWordsWideCells : avx2::FourWords {
-    static Word Equal64(const std::uint8_t* p, std::uint8_t value)
-    {
-        return _mm512_cmpeq_epi8_mask(_mm512_loadu_si512(p), _mm512_set1_epi8(static_cast<char>(value)));
-    }
-
-    static void Write64(std::uint8_t* p, Word bits, std::uint8_t to)
-    {
-        _mm512_mask_storeu_epi8(p, bits, _mm512_set1_epi8(static_cast<char>(to)));
-    }
-};
-
-using Lanes = FourWordsWideCells;
-#include "model/map_fill_rows.h"
-
-}  // namespace avx512
-
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
-
 #endif
 
 MapFillPath BestPath()
 {
 #if defined(MAP_FILL_X86)
-    if (HasAvx512Bw())
-        return MapFillPath::Avx512;
     if (HasAvx2())
         return MapFillPath::Avx2;
 #endif
@@ -243,8 +208,6 @@ bool CanFillMapWith(MapFillPath path)
 #if defined(MAP_FILL_X86)
     case MapFillPath::Avx2:
         return HasAvx2();
-    case MapFillPath::Avx512:
-        return HasAvx512Bw();
 #endif
     default:
         return false;
@@ -264,8 +227,6 @@ void FloodFillMapWith(MapFillPath path, Project& project, std::int32_t x, std::i
 #if defined(MAP_FILL_X86)
     if (path == MapFillPath::Avx2)
         fill = avx2::FillMap;
-    if (path == MapFillPath::Avx512)
-        fill = avx512::FillMap;
 #endif
     fill(*project.map, static_cast<std::size_t>(x), static_cast<std::size_t>(y), static_cast<std::uint8_t>(oldTile),
          static_cast<std::uint8_t>(newTile), RowsOfThisThread());

@@ -7,7 +7,7 @@
 
 #include "project.h"
 
-enum class MapFillPath { Plain, Avx2, Avx512 };
+enum class MapFillPath { Plain, Avx2 };
 
 // Whether this build and this processor run path.
 bool CanFillMapWith(MapFillPath path);

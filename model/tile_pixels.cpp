@@ -100,6 +100,13 @@ bool IsMultiColourRam(std::uint8_t colour)
     return (colour & 15) > 7;
 }
 
+std::int32_t TileRamColour(const Project& project, std::int32_t tile)
+{
+    if (tile < 0 || static_cast<std::size_t>(tile) >= project.tileColours.size())
+        return -1;
+    return project.tileColours[static_cast<std::size_t>(tile)] & 15;
+}
+
 bool IsMultiColourPainting(const Project& project)
 {
     return project.multicolour != 0 && IsMultiColourRam(project.ramColour);
@@ -161,7 +168,7 @@ std::int32_t GetCellColour(const Project& project, std::int32_t tile, std::int32
     if (!IsCellInRange(project, tile, cx, cy))
         return -1;
     switch (project.ramMode) {
-    case RamPerTile: return project.tileColours[static_cast<std::size_t>(tile)] & 15;
+    case RamPerTile: return TileRamColour(project, tile);
     case RamPerCell: return project.cellAttribs[CellIndex(project, tile, cx, cy)] & 15;
     default: return project.ramColour & 15;
     }

@@ -14,6 +14,9 @@ bool IsCellInRange(const Project& project, std::int32_t tile, std::int32_t cx, s
 // A RAM colour counts by its low nibble; 8 to 15 is the multi-colour half,
 // so a stored byte above 15 behaves as its low nibble everywhere.
 bool IsMultiColourRam(std::uint8_t colour);
+// The RAM colour that tile t's stored colour gives in per-tile colouring: its
+// low nibble, whatever the stored byte above it; -1 for a tile past the table.
+std::int32_t TileRamColour(const Project& project, std::int32_t tile);
 // Painting and reading are multi-colour when the mode is on and ramColour is 8 to 15.
 bool IsMultiColourPainting(const Project& project);
 // A cell is shown in multi-colour when the mode is on and its effective RAM colour is 8 to 15.

@@ -190,6 +190,8 @@ bool Application::notify(QObject* receiver, QEvent* event)
                     TrackHintAt(under);
             }
         }
+        if (event->type() == QEvent::MouseButtonPress && receiver->isWidgetType())
+            detail::PressTakesFocusFromEdits(static_cast<QWidget*>(receiver));
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
         ShowException(e.what());

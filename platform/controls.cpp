@@ -4,11 +4,14 @@
 #include "platform/cursors.h"
 #include "platform/forms.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QTabBar>
+#include <QValidator>
 
 #include <algorithm>
 #include <exception>
@@ -150,6 +153,35 @@ void WhenHandlersReturnTo(int depth, std::function<void()> action)
     deferred.push_back({depth, std::move(action)});
 }
 
+namespace {
+bool TakesClickFocus(const QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+            return true;
+    return false;
+}
+
+bool InUpDown(const QWidget* w)
+{
+    for (; w && !w->isWindow(); w = w->parentWidget())
+        if (dynamic_cast<const UpDown*>(w))
+            return true;
+    return false;
+}
+}  // namespace
+
+void PressTakesFocusFromEdits(QWidget* pressed)
+{
+    auto* edit = dynamic_cast<Edit*>(QApplication::focusWidget());
+    if (!edit || !pressed || edit == pressed || edit->window() != pressed->window())
+        return;
+    // Menus act on the window as it is; they leave the focus where it was.
+    if (TakesClickFocus(pressed) || InUpDown(pressed) || qobject_cast<QMenuBar*>(pressed))
+        return;
+    edit->clearFocus();
+}
+
 void FromCode(const std::function<void()>& change)
 {
     std::exception_ptr outer = std::exchange(pending, nullptr);
@@ -185,7 +217,8 @@ MouseButton ButtonFrom(const QMouseEvent& event)
     switch (event.button()) {
     case Qt::RightButton: return MouseButton::Right;
     case Qt::MiddleButton: return MouseButton::Middle;
-    default: return MouseButton::Left;
+    case Qt::LeftButton: return MouseButton::Left;
+    default: return MouseButton::Other;
     }
 }
 
@@ -385,6 +418,27 @@ void Edit::SetText(const std::string& text)
     FromCode([&] { setText(QString::fromStdString(text)); });
 }
 
+namespace {
+// Every change the user makes to the text passes here: keys, paste, drop, undo.
+class UpperCaseValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+}  // namespace
+
+void Edit::SetUpperCase(bool on)
+{
+    if (on == (validator() != nullptr))
+        return;
+    delete validator();
+    setValidator(on ? new UpperCaseValidator(this) : nullptr);
+}
+
 void Edit::SetColour(Rgb colour)
 {
     SetBackground(this, QPalette::Base, colour);
@@ -407,9 +461,10 @@ void Edit::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Escape: key = 27; break;
     default: {
         const QString t = e->text();
-        if (t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127)
-            key = static_cast<char>(t[0].unicode());
-        else if (t.size() == 1 && t[0].unicode() > 0 && t[0].unicode() < 32)
+        // Ctrl and Alt combinations (Ctrl+A, Ctrl+C, ...) are no typed text:
+        // the box handles them itself, whatever its key handler accepts.
+        const bool typed = !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (typed && t.size() == 1 && t[0].unicode() >= 32 && t[0].unicode() < 127)
             key = static_cast<char>(t[0].unicode());
     }
     }
@@ -429,8 +484,6 @@ void Edit::keyPressEvent(QKeyEvent* e)
         e->ignore();
         return;
     }
-    if (upperCase_ && key >= 'a' && key <= 'z')
-        key = static_cast<char>(key - 'a' + 'A');
     if (key == typed) {
         QLineEdit::keyPressEvent(e);
         return;

@@ -56,7 +56,8 @@
 
 namespace ui {
 
-enum class MouseButton { Left, Right, Middle };
+// The button that caused a press or release; Other for the extra buttons.
+enum class MouseButton { Left, Right, Middle, Other };
 // The keys and buttons held with an event.
 struct ShiftState {
     bool shift = false, ctrl = false, alt = false;
@@ -83,6 +84,10 @@ void Guarded(const std::function<void()>& handler);
 void FromCode(const std::function<void()>& change);
 // How many Guarded handlers are running now, one inside the other.
 int HandlerDepth();
+// A press on something that takes no keyboard focus itself (a view, a tool
+// button, a page, a tab) takes the focus out of an edit box of its window, so
+// the window's short-cuts act again. A press on an up-down's arrows keeps it.
+void PressTakesFocusFromEdits(QWidget* pressed);
 // Runs action as soon as the handlers running deeper than depth have
 // returned; at once when none does (a modal form closes after the handler
 // that asked for it).
@@ -278,8 +283,8 @@ public:
     void SetText(const std::string& text);
     void SetReadOnly(bool on) { setReadOnly(on); }
     bool ReadOnly() const { return isReadOnly(); }
-    // Typed letters become capitals.
-    void SetUpperCase(bool on) { upperCase_ = on; }
+    // Letters typed, pasted or dropped become capitals.
+    void SetUpperCase(bool on);
     void SetTabStop(bool on) { setFocusPolicy(on ? Qt::StrongFocus : Qt::ClickFocus); }
     void SetColour(Rgb colour);
     NotifyEvent OnChange;        // the text changed, by the user or from code
@@ -293,9 +298,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
-
-private:
-    bool upperCase_ = false;
 };
 
 // Two arrow buttons attached to an Edit that shows the position.

@@ -186,8 +186,8 @@ TEST(MapTools, PanningSteps)
 TEST(MapTools, DropperTakesTheStoredTileAndItsRamColour)
 {
     const struct {
-        std::int32_t tile, palette;
-    } cases[] = {{0, -2}, {1, -1}, {5, 3}, {200, 198}};
+        std::int32_t tile, palette, ramColour;
+    } cases[] = {{0, -2, 9}, {1, -1, 9}, {5, 3, 9}, {200, 198, 13}};  // tile 200: tile 0's colour
     for (const auto& c : cases) {
         MapToolsBench b;
         b.project.ramMode = RamPerTile;
@@ -199,7 +199,7 @@ TEST(MapTools, DropperTakesTheStoredTileAndItsRamColour)
         EXPECT_EQ(b.project.curTile, c.tile) << c.tile;
         EXPECT_EQ(b.project.selFirst, c.tile) << c.tile;
         EXPECT_EQ(b.project.selLast, c.tile) << c.tile;
-        EXPECT_EQ(b.project.ramColour, 9) << c.tile;
+        EXPECT_EQ(b.project.ramColour, c.ramColour) << c.tile;
     }
 }
 

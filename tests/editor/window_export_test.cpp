@@ -3,6 +3,9 @@
 #include "menu_dialog.h"
 #include "window_fixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "exchange/FormExport.h"
 #include "exchange/scratch_dir.h"
 #include "exchange/write_report.h"
@@ -129,6 +132,13 @@ TEST_F(ExportDialog, TypedAddressesBecomeCapitalsOfAtMostFourDigitsAndShowTheirV
     EXPECT_EQ(EditColour(d.Edit2), ui::ButtonFaceColour());
     ui::sim::Click(d.RadioPRG);
     EXPECT_EQ(EditColour(d.Edit2), Red);
+    // Pasted text follows the same rule as typed text.
+    QGuiApplication::clipboard()->setText("c0ffee");
+    d.Edit3->SetText("");
+    d.Edit3->setFocus();
+    Key(d.Edit3, Qt::Key_V, {}, Qt::ControlModifier);
+    EXPECT_EQ(d.Edit3->Text(), "C0FF");
+    EXPECT_EQ(EditColour(d.Edit3), White);
 }
 
 TEST_F(ExportDialog, AnInvalidAddressOfAnUntickedItemStopsOkAndTheDialogStaysAsItWas)

@@ -362,6 +362,58 @@ TEST_F(WindowTiles, CharacterSafeSwapRestartsTheTileGraphicsHistory)
     EXPECT_EQ(form().StatusBar1->SimpleText(), "");
 }
 
+// The set views act on the button pressed: a right press while the left is
+// held still swaps; a middle or extra press changes nothing.
+TEST_F(WindowTiles, SetViewsActOnTheButtonPressedNotTheButtonsHeld)
+{
+    enum class Result { Nothing, Choose, Swap };
+    constexpr ui::ShiftState LeftMiddle{false, false, false, true, false, true};
+    struct Case {
+        const char* name;
+        bool tileSet;
+        ui::MouseButton button;
+        ui::ShiftState held;
+        Result result;
+    };
+    const Case cases[] = {
+        {"tile: right pressed, left held", true, ui::MouseButton::Right, Both, Result::Swap},
+        {"tile: left pressed, right held", true, ui::MouseButton::Left, Both, Result::Choose},
+        {"tile: middle pressed, left held", true, ui::MouseButton::Middle, LeftMiddle, Result::Nothing},
+        {"tile: extra button, left held", true, ui::MouseButton::Other, Left, Result::Nothing},
+        {"char: right pressed, left held", false, ui::MouseButton::Right, Both, Result::Swap},
+        {"char: left pressed, right held", false, ui::MouseButton::Left, Both, Result::Choose},
+        {"char: middle pressed, left held", false, ui::MouseButton::Middle, LeftMiddle, Result::Nothing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project& p = project();
+        ResetProject(p, 1);
+        p.charSet->data[3 * CharBytes] = 0x81;
+        p.map->cells[0] = 2;
+        p.map->cells[1] = 5;
+        p.curTile = p.selFirst = p.selLast = 2;
+        p.curChar = 3;
+        const auto before = DumpProject(p);
+        if (c.tileSet)
+            form().PaintBox_TileSetMouseDown(c.button, c.held, 70, 70);  // tile 5
+        else
+            form().PaintBox_CharSetMouseDown(c.button, c.held, 9 * 16, 0);  // character 9
+        const std::int32_t chosen = c.tileSet ? p.curTile : p.curChar;
+        const bool swapped = c.tileSet ? p.map->cells[0] == 5 : p.cellChars[3] == 9;
+        switch (c.result) {
+        case Result::Nothing: EXPECT_EQ(DumpProject(p), before); break;
+        case Result::Choose:
+            EXPECT_EQ(chosen, c.tileSet ? 5 : 9);
+            EXPECT_FALSE(swapped);
+            break;
+        case Result::Swap:
+            EXPECT_EQ(chosen, c.tileSet ? 5 : 9);
+            EXPECT_TRUE(swapped);
+            break;
+        }
+    }
+}
+
 TEST_F(WindowTiles, CompressOptionsAsTheBoxesAreEnabled)
 {
     // Global mode: the colour options are disabled whatever their marks.

@@ -198,6 +198,57 @@ TEST(MapSlides, EmptyAndThinMapsStay)
     EXPECT_EQ(row.map->cells, Rows({1, 2, 3}));
 }
 
+TEST(MapSlides, MoveEveryCellOfOddAndOblongMaps)
+{
+    struct Op {
+        const char* name;
+        void (*op)(Project&);
+        // The old cell that new cell (x, y) of a w x h map holds.
+        std::pair<int, int> (*from)(int x, int y, int w, int h);
+    };
+    const Op ops[] = {
+        {"up", SlideMapUp, [](int x, int y, int, int h) { return std::pair{x, (y + 1) % h}; }},
+        {"down", SlideMapDown, [](int x, int y, int, int h) { return std::pair{x, (y + h - 1) % h}; }},
+        {"left", SlideMapLeft, [](int x, int y, int w, int) { return std::pair{(x + 1) % w, y}; }},
+        {"right", SlideMapRight, [](int x, int y, int w, int) { return std::pair{(x + w - 1) % w, y}; }},
+        {"flip TB", FlipMapTB, [](int x, int y, int, int h) { return std::pair{x, h - 1 - y}; }},
+        {"flip LR", FlipMapLR, [](int x, int y, int w, int) { return std::pair{w - 1 - x, y}; }},
+    };
+    // One row or column; rows an odd count of cells round the steps of
+    // 8, 16 and 1024 bytes the rows move in; an odd count of rows.
+    const std::pair<int, int> sizes[] = {{1, 1},  {1, 6},  {6, 1},   {2, 3},    {7, 5},    {15, 4},
+                                         {16, 3}, {17, 7}, {33, 2},  {1023, 3}, {1025, 3}, {2049, 5}};
+    std::mt19937 random(23);
+    for (auto [w, h] : sizes) {
+        for (const Op& op : ops) {
+            Project p = MapProject(w, h);
+            for (std::uint8_t& cell : p.map->cells)
+                cell = static_cast<std::uint8_t>(random());
+            const std::vector<std::uint8_t> old = p.map->cells;
+            std::vector<std::uint8_t> expect(old.size());
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    const auto [sx, sy] = op.from(x, y, w, h);
+                    expect[y * w + x] = old[sy * w + sx];
+                }
+            }
+            op.op(p);
+            EXPECT_EQ(p.map->cells, expect) << op.name << " of " << w << " x " << h;
+        }
+    }
+}
+
+TEST(MapSlides, ABufferShortOfTheMapStays)
+{
+    void (*const ops[])(Project&) = {SlideMapUp, SlideMapDown, SlideMapLeft, SlideMapRight, FlipMapTB, FlipMapLR};
+    for (auto op : ops) {
+        Project p = MapProject(3, 3);
+        p.map->cells = Rows({1, 2, 3, 4, 5, 6, 7, 8});
+        op(p);
+        EXPECT_EQ(p.map->cells, Rows({1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+}
+
 TEST(ValidateMap, ClearsTilesPastTheCount)
 {
     Project p = MapProject(4, 1, 8);
@@ -258,13 +309,11 @@ std::string PathName(const testing::TestParamInfo<MapFillPath>& info)
         return "Plain";
     case MapFillPath::Avx2:
         return "Avx2";
-    case MapFillPath::Avx512:
-        return "Avx512";
     }
     return "Unknown";
 }
 
-INSTANTIATE_TEST_SUITE_P(, FloodFillMapPaths, testing::Values(MapFillPath::Plain, MapFillPath::Avx2, MapFillPath::Avx512),
+INSTANTIATE_TEST_SUITE_P(, FloodFillMapPaths, testing::Values(MapFillPath::Plain, MapFillPath::Avx2),
                          PathName);
 
 TEST_P(FloodFillMapPaths, StopsAtOtherTilesAndDiagonals)

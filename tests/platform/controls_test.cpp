@@ -2,6 +2,7 @@
 #include "platform/ui_fixture.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 #include <functional>
 #include <memory>
@@ -273,6 +274,23 @@ const Case kCases[] = {
          EXPECT_EQ(upper->Text(), "AB1");
          EXPECT_FALSE(edit->acceptDrops()) << "drops must reach the window";
      }},
+    {"an upper-case edit turns pasted text to capitals, within its length",
+     [](QWidget* host) {
+         auto* edit = ui::Create<ui::Edit>(host);
+         edit->SetUpperCase(true);
+         edit->setMaxLength(4);
+         QGuiApplication::clipboard()->setText("c0ffee");
+         edit->setFocus();
+         ui::sim::Key(edit, Qt::Key_V, {}, Qt::ControlModifier);
+         EXPECT_EQ(edit->Text(), "C0FF");
+         edit->SetText("");
+         edit->paste();  // the box's own menu
+         EXPECT_EQ(edit->Text(), "C0FF");
+         edit->SetUpperCase(false);
+         edit->SetText("");
+         edit->paste();
+         EXPECT_EQ(edit->Text(), "c0ff");
+     }},
     {"buttons run OnClick when clicked or Click()ed, not when disabled",
      [](QWidget* host) {
          auto* b = ui::Create<ui::Button>(host, "Change Size");
@@ -409,6 +427,28 @@ const Case kCases[] = {
          ui::sim::Move(page, 15, 15);  // what the label passed on
          EXPECT_EQ(runs, 1);
          EXPECT_TRUE(page->hasMouseTracking());
+     }},
+    {"a press handler gets the button pressed and the buttons held apart",
+     [](QWidget* host) {
+         auto* box = ui::Create<ui::PaintBox>(host);
+         box->SetBounds(0, 0, 50, 50);
+         ui::MouseButton got{};
+         ui::ShiftState held{};
+         box->OnMouseDown = [&](ui::MouseButton b, ui::ShiftState s, int, int) { got = b, held = s; };
+         const std::pair<ui::MouseButton, Qt::MouseButtons> presses[] = {
+             {ui::MouseButton::Right, Qt::LeftButton},
+             {ui::MouseButton::Left, Qt::RightButton},
+             {ui::MouseButton::Middle, Qt::LeftButton},
+             {ui::MouseButton::Other, Qt::LeftButton},
+         };
+         for (const auto& [button, before] : presses) {
+             ui::sim::Press(box, 5, 5, button, Qt::NoModifier, before);
+             EXPECT_EQ(got, button);
+             const Qt::MouseButtons down = before | ui::sim::QtButton(button);
+             EXPECT_EQ(held.left, bool(down & Qt::LeftButton));
+             EXPECT_EQ(held.right, bool(down & Qt::RightButton));
+             ui::sim::Release(box, 5, 5, button);
+         }
      }},
     {"memo and combo box",
      [](QWidget* host) {

@@ -54,7 +54,12 @@ namespace sim {
 
 inline Qt::MouseButton QtButton(MouseButton b)
 {
-    return b == MouseButton::Right ? Qt::RightButton : b == MouseButton::Middle ? Qt::MiddleButton : Qt::LeftButton;
+    switch (b) {
+    case MouseButton::Right: return Qt::RightButton;
+    case MouseButton::Middle: return Qt::MiddleButton;
+    case MouseButton::Other: return Qt::BackButton;
+    default: return Qt::LeftButton;
+    }
 }
 
 inline void SendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons held,
