@@ -29,9 +29,13 @@ protected:
     }
 
     // Tools > VICE Snapshot Ripper; act works the dialog while it is shown.
+    // closes_ counts how often the dialog closed.
     void Launch(const std::function<void(TFormRipper&)>& act)
     {
-        script().ExpectModal("Snapshot Ripper", [&](ui::Form& f) { act(dynamic_cast<TFormRipper&>(f)); });
+        script().ExpectModal("Snapshot Ripper", [&](ui::Form& f) {
+            f.OnClose = [this] { ++closes_; };
+            act(dynamic_cast<TFormRipper&>(f));
+        });
         form().RipCharsFromVICESnapshot1->Click();
     }
     // File > Open Snapshot... answered with the snapshot.
@@ -44,4 +48,5 @@ protected:
     ScratchDir dir_;
     std::vector<std::uint8_t> ram_;
     std::string snapshot_;
+    int closes_ = 0;
 };

@@ -7,50 +7,17 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "editor/window_fixture.h"
-#include "exchange/scratch_dir.h"
 #include "model/chars.h"
-#include "ripper/FormRipper.h"
+#include "ripper/ripper_fixture.h"
 #include "ripper/snapshot.h"
-#include "ripper/vice_snapshot.h"
 #include "support/project_dump.h"
 
 namespace {
 
 const char* const Question = "Launching the Snapshot Ripper will clear all existing data. Proceed?";
 
-class Ripper : public WindowTest {
+class Ripper : public RipperWindowTest {
 protected:
-    void SetUp() override
-    {
-        WindowTest::SetUp();
-        SavedCharBank = -1;
-        ram_ = vice::DistinctRam();
-        snapshot_ = dir_.Write("game.vsf", vice::Snapshot(ram_));
-    }
-    void TearDown() override
-    {
-        SavedCharBank = -1;
-        WindowTest::TearDown();
-    }
-
-    // Runs the Tools command; act works the dialog while it is shown.
-    void Launch(const std::function<void(TFormRipper&)>& act)
-    {
-        script().ExpectModal("Snapshot Ripper", [&](ui::Form& f) {
-            auto& ripper = dynamic_cast<TFormRipper&>(f);
-            f.OnClose = [this] { ++closes_; };
-            act(ripper);
-        });
-        form().RipCharsFromVICESnapshot1->Click();
-    }
-
-    void Open(TFormRipper& r)
-    {
-        script().ExpectOpenDialog("Open VICE snapshot", snapshot_);
-        r.OpenSnapshot2->Click();
-    }
-
     // Shown and active as the user sees it, so that the keyboard focus is real.
     static void ShowActive(TFormRipper& r)
     {
@@ -108,11 +75,6 @@ protected:
                 return false;
         return true;
     }
-
-    ScratchDir dir_;
-    std::vector<std::uint8_t> ram_;
-    std::string snapshot_;
-    int closes_ = 0;
 };
 
 TEST_F(Ripper, AsksOnlyOverADrawnCharacterAndNoKeepsTheProject)
