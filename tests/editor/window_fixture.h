@@ -21,6 +21,17 @@ protected:
     }
     TForm1& form() { return *window_; }
     Project& project() { return *CurrentProject; }
+    // The project as changed by the test shown afresh, as after it was opened:
+    // views laid out and reset, both histories restarted, everything drawn.
+    void ShowAfresh()
+    {
+        TForm1& f = form();
+        f.LayoutTileViews();
+        f.ResetMapView();
+        f.ResetTileViews();
+        f.ResetUndoHistories();
+        f.RefreshAllViews();
+    }
 
 private:
     std::unique_ptr<TForm1> window_;

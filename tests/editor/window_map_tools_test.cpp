@@ -20,11 +20,7 @@ protected:
         TForm1& f = form();
         AllocateProject(project(), 4, tiles, width, height, 0);
         ResetProject(project(), 1);
-        f.LayoutTileViews();
-        f.ResetMapView();
-        f.ResetTileViews();
-        f.ResetUndoHistories();
-        f.RefreshAllViews();
+        ShowAfresh();
         sim::ClickTab(f.PageControl1, f.TabSheet_Map);
     }
     // Every pixel of tile t set, so it shows apart from a blank tile.

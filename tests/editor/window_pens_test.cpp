@@ -25,12 +25,7 @@ protected:
     {
         AllocateProject(project(), 4, tiles, 8, 5, 0);
         ResetProject(project(), 1);
-        TForm1& f = form();
-        f.LayoutTileViews();
-        f.ResetMapView();
-        f.ResetTileViews();
-        f.ResetUndoHistories();
-        f.RefreshAllViews();
+        ShowAfresh();
     }
     static void Click(QWidget* box, int x, int y)
     {

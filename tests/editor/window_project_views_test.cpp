@@ -22,15 +22,6 @@ protected:
         for (std::size_t i = 0; i < p.map->cells.size(); ++i)
             p.map->cells[i] = static_cast<std::uint8_t>(i % static_cast<std::size_t>(p.tileCount));
     }
-    void Show()
-    {
-        TForm1& f = form();
-        f.LayoutTileViews();
-        f.ResetMapView();
-        f.ResetTileViews();
-        f.ResetUndoHistories();
-        f.RefreshAllViews();
-    }
     // Each view differs from its picture in before and shows what drawing it again shows.
     void ExpectEveryViewChangedAndFresh(const std::vector<ViewPicture>& before)
     {
@@ -58,7 +49,7 @@ TEST_F(WindowProjectViews, ChangeSizeAnsweredNoKeepsThePenColoursAndRedrawsEvery
     p.bgColour = 4, p.mc1Colour = 5, p.mc2Colour = 6, p.ramColour = 9;
     f.Radio_CellMaterial->SetChecked(true);  // the strip marks curMaterial, which the new project sets to 0
     p.curMaterial = 5;
-    Show();
+    ShowAfresh();
     const std::vector<ViewPicture> before = ShownViews(f);
 
     (f.UpDown_TileSz->DownArrow())->click();
@@ -81,7 +72,7 @@ TEST_F(WindowProjectViews, ClearMaterialAttributesLeavesNoMaterialShown)
     Project& p = project();
     std::fill(p.cellAttribs.begin(), p.cellAttribs.end(), 0x5D);
     f.Radio_CellMaterial->SetChecked(true);
-    Show();
+    ShowAfresh();
     p.selFirst = 0, p.selLast = p.tileCount - 1;
     f.UpdateTilesPage();
     const WindowView* const views[] = {&ViewNamed("tile editor"), &ViewNamed("tile set")};
@@ -103,7 +94,7 @@ TEST_F(WindowProjectViews, ImportDataShowsTheMapFromTheTopLeftWhileTheDialogIsOp
     AllocateProject(p, 4, 64, 30, 20, 0);
     ResetProject(p, 1);
     Draw();
-    Show();
+    ShowAfresh();
     f.ShowPage(f.TabSheet_Map);
     f.ScrollBar_MapX->SetPosition(5);
     f.ScrollBar_MapY->SetPosition(4);

@@ -20,7 +20,6 @@ protected:
     // map of width x height whose cells run through the tiles.
     void Start(std::int32_t tileSize, std::int32_t tiles, std::int32_t width, std::int32_t height)
     {
-        TForm1& f = form();
         Project& p = project();
         AllocateProject(p, tileSize, tiles, width, height, 0);
         ResetProject(p, 1);
@@ -32,11 +31,7 @@ protected:
             p.tileColours[t] = static_cast<std::uint8_t>(t % 15 + 1);
         for (std::size_t i = 0; i < p.map->cells.size(); ++i)
             p.map->cells[i] = static_cast<std::uint8_t>(i % static_cast<std::size_t>(tiles));
-        f.LayoutTileViews();
-        f.ResetMapView();
-        f.ResetTileViews();
-        f.ResetUndoHistories();
-        f.RefreshAllViews();
+        ShowAfresh();
     }
     void Click(QWidget* box, int x, int y, MouseButton b = MouseButton::Left)
     {
