@@ -83,11 +83,8 @@ void TFormExp::BuildLayout()
         box->SetChecked(true);
 
     // Neither button is the form's default: Enter presses nothing.
-    const std::array<QWidget*, 15> tabOrder = {RadioRaw, RadioPRG, BtnOk, Edit1, Edit2, Edit3, BtnCancel,
-                                               ChkBox_Chars, ChkBox_Tiles, ChkBox_Map, Radio_Attrib_PerTile,
-                                               Radio_Attrib_PerCell, Radio_Attrib_PerChar, ChkBox_Attribs, Edit4};
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    SetTabOrder({RadioRaw, RadioPRG, BtnOk, Edit1, Edit2, Edit3, BtnCancel, ChkBox_Chars, ChkBox_Tiles, ChkBox_Map,
+                 Radio_Attrib_PerTile, Radio_Attrib_PerCell, Radio_Attrib_PerChar, ChkBox_Attribs, Edit4});
 }
 
 void TFormExp::ConnectHandlers()

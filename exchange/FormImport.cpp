@@ -1,7 +1,5 @@
 #include "exchange/FormImport.h"
 
-#include <array>
-
 #include "editor/Form1.h"
 #include "editor/Form1State.h"
 #include "platform/application.h"
@@ -82,9 +80,7 @@ void TFormImp::BuildLayout()
     Label2 = AddLabel(this, "Label2", "Import", 16, 16);
 
     // Neither button is the form's default: Enter presses nothing.
-    const std::array<QWidget*, 5> tabOrder = {Btn_Cancel, EditBox1, Btn_LocateChars, Memo1, ComboBox1};
-    for (std::size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    SetTabOrder({Btn_Cancel, EditBox1, Btn_LocateChars, Memo1, ComboBox1});
 }
 
 void TFormImp::Btn_LocateCharsClick()
