@@ -187,8 +187,9 @@ bool IsTileImageMultiColour(const Project& project, std::int32_t tile)
 {
     if (project.multicolour == 0 || !IsTileInRange(project, tile))
         return false;
-    const std::int32_t colour = project.ramMode == RamPerTile ? TileRamColour(project, tile) : project.ramColour;
-    return IsMultiColourRam(static_cast<std::uint8_t>(colour));
+    const std::uint8_t colour =
+        project.ramMode == RamPerTile ? project.tileColours[static_cast<std::size_t>(tile)] : project.ramColour;
+    return IsMultiColourRam(colour);
 }
 
 std::int32_t SlideTileUp(Project& project, std::int32_t tile)
