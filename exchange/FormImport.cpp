@@ -95,7 +95,7 @@ void TFormImp::Btn_LocateCharsClick()
     MainWindowImportView view(*Form1);
     if (!RunImport(*CurrentProject, *kind, EditBox1->Text(), view))
         ui::MessageBox(kind->failedText, ui::AppTitle());
-    else  // a character set import resets the pen: show it now, not only once the dialog closes
+    else  // the RAM colour pen is in force after a character set import (the pen the dialog's close selects)
         Form1->SelectPenRamColour();
 }
 
