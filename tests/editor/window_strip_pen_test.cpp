@@ -11,6 +11,7 @@
 #include "model/compress.h"
 #include "model/tile_pixels.h"
 #include "support/project_dump.h"
+#include "view_pictures.h"
 #include "window_fixture.h"
 
 namespace {
@@ -52,14 +53,6 @@ void RipNothing(ui::ScriptedUserInterface& script, TForm1& f)
         script.ExpectMessage(RipperQuestion, ui::AppTitle(), ui::Answer::Yes);
     script.ExpectModal("Snapshot Ripper", [](ui::Form&) {});
     f.RipCharsFromVICESnapshot1->Click();
-}
-
-// The picture a paint box shows equals what drawing it afresh shows.
-bool ShowsFresh(ui::PaintBox* box, const std::function<void()>& draw)
-{
-    const QImage shown = box->Shown();
-    draw();
-    return box->Shown() == shown;
 }
 
 }  // namespace
@@ -121,8 +114,7 @@ TEST_F(WindowStripPen, TheStripIsDrawnAnewForEveryChoice)
         const Image after = f.Img_Palette->Picture();
         EXPECT_EQ(MarkedField(after), c.marked);
         EXPECT_NE(after.Pixels(), before.Pixels()) << "the choice changes what the strip shows";
-        f.DrawColourPalette();
-        EXPECT_EQ(after.Pixels(), f.Img_Palette->Picture().Pixels()) << "the strip as drawn afresh";
+        EXPECT_TRUE(ShowsFresh(f, ViewNamed("colour strip"))) << "the strip as drawn afresh";
     }
 }
 
@@ -261,8 +253,8 @@ TEST_F(WindowStripPen, WhatTheHistoriesHoldAfterModesTheRipperAndTheTileCount)
             EXPECT_EQ(GetTilePixel(now, 0, 0, 0), 3) << "the tiles look as before";
             EXPECT_EQ(GetTilePixel(now, 1, 3, 3), 3);
         }
-        EXPECT_TRUE(ShowsFresh(f.PaintBox_Map, [&f] { f.DrawMap(); })) << "the map view is up to date";
-        EXPECT_TRUE(ShowsFresh(f.PaintBox_TileSet, [&f] { f.DrawTileSet(); }));
+        EXPECT_TRUE(ShowsFresh(f, ViewNamed("map"))) << "the map view is up to date";
+        EXPECT_TRUE(ShowsFresh(f, ViewNamed("tile set")));
         if (c.histories == Histories::Kept) {
             EXPECT_EQ(CharUndo.position, charPos);
             EXPECT_EQ(CharUndo.top, charTop);

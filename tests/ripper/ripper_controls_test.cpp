@@ -4,6 +4,7 @@
 
 #include <QTest>
 
+#include "editor/view_pictures.h"
 #include "ripper/ripper_fixture.h"
 
 namespace {
@@ -106,26 +107,16 @@ TEST_F(RipperControls, OpeningASnapshotPutsTheMovedAddressControlsBackToZero)
 
 TEST_F(RipperControls, OpeningASnapshotRedrawsTheMainWindowsViewsWithTheRippedData)
 {
-    struct View {
-        const char* name;
-        ui::PaintBox* box;
-        std::function<void()> draw;
-    };
-    const View views[] = {{"map", form().PaintBox_Map, [this] { form().DrawMap(); }},
-                          {"character set", form().PaintBox_CharSet, [this] { form().DrawCharSet(); }},
-                          {"tile set", form().PaintBox_TileSet, [this] { form().DrawTileSet(); }}};
+    const WindowView* views[] = {&ViewNamed("map"), &ViewNamed("character set"), &ViewNamed("tile set")};
     Launch([&](TFormRipper& r) {
-        std::vector<QImage> before, shown;
-        for (const View& v : views)
-            before.push_back(v.box->Shown());
+        std::vector<ViewPicture> before;
+        for (const WindowView* v : views)
+            before.push_back(v->shown(form()));
         Open(r);  // every control at 0 already: no handler redraws
-        for (const View& v : views)
-            shown.push_back(v.box->Shown());
         for (std::size_t i = 0; i < std::size(views); ++i) {
-            SCOPED_TRACE(views[i].name);
-            EXPECT_NE(shown[i], before[i]);
-            views[i].draw();
-            EXPECT_EQ(shown[i], views[i].box->Shown());
+            SCOPED_TRACE(views[i]->name);
+            EXPECT_NE(views[i]->shown(form()), before[i]);
+            EXPECT_TRUE(ShowsFresh(form(), *views[i]));
         }
     });
 }
