@@ -60,8 +60,7 @@ TEST_F(WindowFocus, APressOutsideTheBoxesTakesTheFocusOutOfThem)
         SCOPED_TRACE(c.name);
         ui::Edit* box = c.mapPage ? f.Edit_MapWidth : f.Edit_TileQ;
         FocusBox(c.mapPage ? f.TabSheet_Map : f.TabSheet_Tiles, box);
-        ui::sim::Press(c.pressed, 1, 1);
-        ui::sim::Release(c.pressed, 1, 1);
+        ui::sim::ClickAt(c.pressed, 1, 1);
         EXPECT_EQ(QApplication::focusWidget() == box, c.boxKeepsFocus);
     }
 }
@@ -76,8 +75,7 @@ TEST_F(WindowFocus, UndoActsOnTheMapAfterAWidthTypedAndACellPainted)
     ASSERT_EQ(project().map->width, 10);
 
     f.PaintBox_TilePaletteMouseDown(ui::MouseButton::Left, {}, 10, 85);  // tile 1
-    ui::sim::Press(f.PaintBox_Map, 5, 5);
-    ui::sim::Release(f.PaintBox_Map, 5, 5);
+    ui::sim::ClickAt(f.PaintBox_Map, 5, 5);
     ASSERT_EQ(GetMapCell(project(), 0, 0), 1);
 
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &f, Qt::Key_Z, Qt::ControlModifier);

@@ -27,11 +27,6 @@ protected:
         ResetProject(project(), 1);
         ShowAfresh();
     }
-    static void Click(QWidget* box, int x, int y)
-    {
-        sim::Press(box, x, y, MouseButton::Left);
-        sim::Release(box, x, y, MouseButton::Left);
-    }
     bool MultiColourPensEnabled()
     {
         TForm1& f = form();
@@ -79,7 +74,7 @@ TEST_F(WindowPens, APerTileColourCountsByItsLowNibbleForThePensAndThePress)
         const std::int32_t colour = c.stored & 15;
         project().tileColours[2] = c.stored;
         f.Radio_RamPerTile->SetChecked(true);
-        Click(f.PaintBox_TileSet, 2 * 64 + 10, 10);  // tile 2
+        sim::ClickAt(f.PaintBox_TileSet, 2 * 64 + 10, 10);  // tile 2
         ASSERT_EQ(project().curTile, 2);
         EXPECT_EQ(project().ramColour, colour);
         EXPECT_EQ(f.Radio_PenRam->Caption(), "Pen - RAM Colour (" + std::to_string(colour) + ")");
@@ -88,7 +83,7 @@ TEST_F(WindowPens, APerTileColourCountsByItsLowNibbleForThePensAndThePress)
         f.Mnu_PenMC1->Click();  // F3
         ExpectPenShown(c.multiColour ? PenMultiColour1 : PenRamColour);
 
-        Click(f.PaintBox_TileEdit, 100, 37);
+        sim::ClickAt(f.PaintBox_TileEdit, 100, 37);
         EXPECT_EQ(PressedRow(2), c.multiColour ? MultiColourPair : HiResPixel);
         EXPECT_EQ(project().ramColour, colour);
         EXPECT_EQ(project().tileColours[2], c.stored) << "the stored byte stays whole";
@@ -114,7 +109,7 @@ TEST_F(WindowPens, ACurrentTilePastTheSetTakesItsColourAndPensFromTileZero)
 
         sim::ClickTab(f.PageControl1, f.TabSheet_Map);
         sim::Click(f.Btn_MapDrop);
-        Click(f.PaintBox_Map, 10, 10);
+        sim::ClickAt(f.PaintBox_Map, 10, 10);
         EXPECT_EQ(project().curTile, 10) << "the number stays as the dropper took it";
         sim::ClickTab(f.PageControl1, f.TabSheet_Tiles);
 
@@ -123,13 +118,13 @@ TEST_F(WindowPens, ACurrentTilePastTheSetTakesItsColourAndPensFromTileZero)
         EXPECT_EQ(MultiColourPensEnabled(), multiColour);
         f.Mnu_PenMC1->Click();  // F3
         ExpectPenShown(multiColour ? PenMultiColour1 : PenRamColour);
-        Click(f.PaintBox_TileEdit, 100, 37);
+        sim::ClickAt(f.PaintBox_TileEdit, 100, 37);
         EXPECT_EQ(PressedRow(0), multiColour ? MultiColourPair : HiResPixel);
         EXPECT_EQ(project().ramColour, colour);
 
         // The picker's RAM colour finds no selected tile to colour: tile 0 still decides.
         f.SelectPenRamColour();
-        Click(f.Img_Palette, 24 + 3, 16 + 3);  // field 9
+        sim::ClickAt(f.Img_Palette, 24 + 3, 16 + 3);  // field 9
         EXPECT_EQ(project().ramColour, colour);
         EXPECT_EQ(project().tileColours[0], c.tile0);
         EXPECT_EQ(project().tileColours[10], c.leftover);

@@ -33,11 +33,6 @@ protected:
             p.map->cells[i] = static_cast<std::uint8_t>(i % static_cast<std::size_t>(tiles));
         ShowAfresh();
     }
-    void Click(QWidget* box, int x, int y, MouseButton b = MouseButton::Left)
-    {
-        sim::Press(box, x, y, b);
-        sim::Release(box, x, y, b);
-    }
     ViewPicture TilePicture(std::int32_t t)
     {
         Image image;
@@ -74,7 +69,7 @@ TEST_F(WindowChoice, RightPressInACompressedTileSetExpandsThenSwapsTheTiles)
     const std::vector<std::uint8_t> cells = project().map->cells;
 
     const int d = 16 * project().tileSize;
-    Click(f.PaintBox_TileSet, (5 % TilesPerRow) * d + 3, (5 / TilesPerRow) * d + 3, MouseButton::Right);
+    sim::ClickAt(f.PaintBox_TileSet, (5 % TilesPerRow) * d + 3, (5 / TilesPerRow) * d + 3, MouseButton::Right);
 
     EXPECT_FALSE(NeedsExpansion(project())) << "expanded";
     EXPECT_EQ(project().curTile, 5);
@@ -108,7 +103,7 @@ TEST_F(WindowChoice, MapFloodFillNeedsACurrentTileOfTheSet)
         f.ResetUndoHistories();
         f.UpdateMapPage();
         project().curTile = c.curTile;
-        Click(f.PaintBox_Map, 10, 10);
+        sim::ClickAt(f.PaintBox_Map, 10, 10);
         EXPECT_EQ(std::count(project().map->cells.begin(), project().map->cells.end(), 0), c.fills ? 0 : 40);
         EXPECT_EQ(MapUndo.position, c.fills ? 2 : 1);
         EXPECT_EQ(f.Mnu_Undo->Enabled(), c.fills);
@@ -126,7 +121,7 @@ TEST_F(WindowChoice, DropperShowsThePickedTileAsCurrentInThePalette)
     const ViewPicture before = palette.shown(f);
 
     // Tile 1 keeps the palette at position 0, so its scroll bar redraws nothing.
-    Click(f.PaintBox_Map, 10, 10);
+    sim::ClickAt(f.PaintBox_Map, 10, 10);
     EXPECT_EQ(project().curTile, 1);
     EXPECT_EQ(f.ScrollBar_TilePalette->Position(), 0);
     EXPECT_NE(palette.shown(f), before);
@@ -139,7 +134,7 @@ TEST_F(WindowChoice, TilePalettePressUnderTheSelectToolRedrawsOnlyThePalette)
     Start(4, 8, 8, 5);
     sim::ClickTab(f.PageControl1, f.TabSheet_Map);
     sim::Click(f.Btn_MapSelect);
-    Click(f.PaintBox_Map, 10, 10);
+    sim::ClickAt(f.PaintBox_Map, 10, 10);
     sim::Press(f.PaintBox_Map, 200, 140, MouseButton::Left, Qt::ShiftModifier);
     sim::Release(f.PaintBox_Map, 200, 140, MouseButton::Left, Qt::ShiftModifier);
     f.Mnu_Copy->Click();
@@ -150,7 +145,7 @@ TEST_F(WindowChoice, TilePalettePressUnderTheSelectToolRedrawsOnlyThePalette)
     const ViewPicture paletteBefore = palette.shown(f);
     const ViewPicture highlighted = map.shown(f);
 
-    Click(f.PaintBox_TilePalette, 40, 2 * 80 + 40);
+    sim::ClickAt(f.PaintBox_TilePalette, 40, 2 * 80 + 40);
     EXPECT_EQ(project().curTile, 2);
     EXPECT_TRUE(f.Btn_MapBrush->Down());
     EXPECT_FALSE(f.Btn_MapSelect->Down());

@@ -39,13 +39,6 @@ int MarkedField(const Image& strip)
     return marked;
 }
 
-// Presses and releases the left button at (x, y) of the control.
-void LeftClickAt(QWidget* w, int x, int y)
-{
-    ui::sim::Press(w, x, y);
-    ui::sim::Release(w, x, y);
-}
-
 // Runs the ripper from the Tools menu and leaves it at once.
 void RipNothing(ui::ScriptedUserInterface& script, TForm1& f)
 {
@@ -67,19 +60,19 @@ TEST_F(WindowStripPen, TheStripIsDrawnAnewForEveryChoice)
         int marked;
     } cases[] = {
         {"a press on a colour", [](TForm1&, Project& p) { p.ramColour = 13; },
-         [](TForm1& f, Project&) { LeftClickAt(f.Img_Palette, 2 * 24 + 5, 5); }, 2},
+         [](TForm1& f, Project&) { ui::sim::ClickAt(f.Img_Palette, 2 * 24 + 5, 5); }, 2},
         {"a press on a material",
          [](TForm1& f, Project& p) {
              p.curMaterial = 0;
              f.Radio_CellMaterial->SetChecked(true);
          },
-         [](TForm1& f, Project&) { LeftClickAt(f.Img_Palette, 2 * 24 + 5, 16 + 5); }, 10},
+         [](TForm1& f, Project&) { ui::sim::ClickAt(f.Img_Palette, 2 * 24 + 5, 16 + 5); }, 10},
         {"a tile chosen in Per Tile colouring",
          [](TForm1& f, Project& p) {
              f.Radio_RamPerTile->SetChecked(true);
              p.tileColours[1] = 4;
          },
-         [](TForm1& f, Project&) { LeftClickAt(f.PaintBox_TileSet, 64 + 5, 5); }, 4},
+         [](TForm1& f, Project&) { ui::sim::ClickAt(f.PaintBox_TileSet, 64 + 5, 5); }, 4},
         {"the material marker", [](TForm1&, Project& p) { p.curMaterial = 6; },
          [](TForm1& f, Project&) { f.Radio_CellMaterial->SetChecked(true); }, 6},
         {"a pen from the Tools menu", [](TForm1&, Project& p) { p.bgColour = 11; },

@@ -88,12 +88,19 @@ inline void Release(QWidget* w, int x, int y, MouseButton b = MouseButton::Left,
     SendMouse(w, QEvent::MouseButtonRelease, {x, y}, QtButton(b), stillHeld, mods);
 }
 
+// Press and release at (x, y) of the widget.
+inline void ClickAt(QWidget* w, int x, int y, MouseButton b = MouseButton::Left,
+                    Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    Press(w, x, y, b, mods);
+    Release(w, x, y, b, mods);
+}
+
 // Press and release in the middle of the widget (a user's click).
 inline void Click(QWidget* w, MouseButton b = MouseButton::Left, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     const QPoint c = w->rect().center();
-    Press(w, c.x(), c.y(), b, mods);
-    Release(w, c.x(), c.y(), b, mods);
+    ClickAt(w, c.x(), c.y(), b, mods);
 }
 
 inline void Key(QWidget* w, int key, const QString& text = {}, Qt::KeyboardModifiers mods = Qt::NoModifier)
