@@ -16,7 +16,6 @@
 namespace {
 
 namespace sim = ui::sim;
-using ui::MouseButton;
 
 class WindowPens : public WindowTest {
 protected:
