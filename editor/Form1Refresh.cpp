@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "editor/refresh_rules.h"
+#include "editor/tile_selection.h"
 #include "platform/application.h"
 #include "platform/look.h"
 
@@ -102,6 +103,11 @@ void TForm1::UpdateTilesPage()
 
     // Runs Chk_MulticolourClick (a nested full refresh) when the mark changes.
     Chk_Multicolour->SetChecked(p.multicolour != 0);
+
+    // One tile decides the RAM colour shown, the pens offered and the pixel
+    // a press writes, whichever step last changed it.
+    if (TakeEditedTileRamColour(p))
+        DrawColourPalette();
 
     Radio_PenTransp->SetCaption(PenCaption(PenTransparent, p.bgColour));
     Radio_PenRam->SetCaption(PenCaption(PenRamColour, p.ramColour));

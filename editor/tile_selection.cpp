@@ -30,6 +30,13 @@ void TakeTileRamColour(Project& p, std::int32_t tile)
         p.ramColour = static_cast<ColourIndex>(colour);
 }
 
+bool TakeEditedTileRamColour(Project& p)
+{
+    const ColourIndex before = p.ramColour;
+    TakeTileRamColour(p, p.curTile);
+    return p.ramColour != before;
+}
+
 void ChooseTile(Project& p, std::int32_t tile)
 {
     p.curTile = p.selFirst = p.selLast = tile;

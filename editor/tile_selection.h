@@ -26,6 +26,12 @@ std::int32_t ChosenTileRamColour(const Project& project, std::int32_t tile);
 // In Per Tile mode the RAM colour pen shows the chosen tile's colour.
 void TakeTileRamColour(Project& project, std::int32_t tile);
 
+// In Per Tile mode the RAM colour is the edited tile's own. Steps that change
+// that tile's colour, or which tile is edited, without a new choice by the
+// user (the tile count, Undo, Clear, a paste, a reset) take it again through
+// this; true when the RAM colour changed.
+bool TakeEditedTileRamColour(Project& project);
+
 // A choice of tile t by a left press (tile set, tile palette, dropper): t is
 // current and the whole range; the cell selection is the caller's to reset.
 void ChooseTile(Project& project, std::int32_t tile);

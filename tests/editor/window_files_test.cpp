@@ -281,13 +281,16 @@ TEST_F(WindowFiles, DropsAreIgnoredWhileAModalDialogIsOpen)
     ExpectLoaded(path);
 }
 
-TEST_F(WindowFiles, PerTileRadioRunsOnlyWhenTheModeChanges)
+// Whatever mode was shown before, a dropped Per Tile project shows the RAM
+// colour of the tile edited, not the file's.
+TEST_F(WindowFiles, ADroppedPerTileProjectTakesTheRamColourOfTheTileEdited)
 {
     const std::string path = WriteProject("level1.zbk");  // RAM colour 13, tile 0 colour 9
-    form().WMDropFiles({path});
+    form().WMDropFiles({path});  // from Global: the Per Tile radio's handler runs
     EXPECT_EQ(project().ramColour, 9);
-    form().WMDropFiles({path});
-    EXPECT_EQ(project().ramColour, 13);  // the file's own, the radio was already selected
+    form().WMDropFiles({path});  // Per Tile shown already: the radio runs nothing
+    EXPECT_EQ(project().ramColour, 9);
+    EXPECT_EQ(form().Radio_PenRam->Caption(), "Pen - RAM Colour (9)");
 }
 
 TEST_F(WindowFiles, ADropFocusesTheGridCheckBoxOfThePageShown)

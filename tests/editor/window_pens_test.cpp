@@ -1,13 +1,14 @@
 // The pens in force through the window: which tile's colour decides the
 // multi-colour pens and the RAM colour in Per Tile mode, what F3 and a press
-// in the tile editor then do, and the pen controls after the steps that
-// start the project's pens again.
+// in the tile editor then do, the steps that change the tile edited, and the
+// pen controls after the steps that start the project's pens again.
 
 #include <functional>
 
 #include "menu_dialog.h"
 #include "window_fixture.h"
 
+#include "editor/tile_selection.h"
 #include "exchange/FormImport.h"
 #include "exchange/scratch_dir.h"
 #include "model/chars.h"
@@ -51,11 +52,21 @@ protected:
         const std::size_t character = project().cellChars[static_cast<std::size_t>(t) * 16 + 1];
         return project().charSet->data[character * CharBytes + 4];
     }
+    // Presses the tile editor at tile pixel (12, 4), whatever the tile size,
+    // and answers row 4 of its character: cell (1, 0) of the tile edited.
+    std::uint8_t PressPixel12x4()
+    {
+        sim::ClickAt(form().PaintBox_TileEdit, 12 * TileEditZoom + 1, 4 * TileEditZoom + 1);
+        const Project& p = project();
+        const std::size_t cell = static_cast<std::size_t>(EditedTile(p) * p.tileSize * p.tileSize + 1);
+        return p.charSet->data[p.cellChars[cell] * CharBytes + 4];
+    }
 };
 
 // What the press at (100, 37) writes into row 4 of its character.
 constexpr std::uint8_t HiResPixel = 0x08;     // column 4 of the cell, bit 3
 constexpr std::uint8_t MultiColourPair = 0x04;  // pixel pair 2 of the cell, bits 3-2 = 01 (pen 1)
+constexpr std::uint8_t RamColourPair = 0x0C;    // the same pair, bits 3-2 = 11 (pen 3)
 
 }  // namespace
 
@@ -185,5 +196,127 @@ TEST_F(WindowPens, StepsThatStartThePensAgainShowTheRamColourPen)
         ExpectPenShown(PenMultiColour1);
         c.run();
         ExpectPenShown(PenRamColour);
+    }
+}
+
+// A step that changes the tile edited, or its colour, without a new choice of
+// tile by the user leaves the RAM colour shown, the pens offered and the pixel
+// a press writes all to that one tile.
+TEST_F(WindowPens, StepsThatChangeTheEditedTileLeaveTheColourPensAndPressToIt)
+{
+    TForm1& f = form();
+    const auto chooseTile = [&](std::int32_t t, ui::MouseButton b = ui::MouseButton::Left) {
+        sim::ClickAt(f.PaintBox_TileSet, (t % 4) * 64 + 10, (t / 4) * 64 + 10, b);
+    };
+    const auto dropTile = [&](std::uint8_t t) {
+        project().map->cells[0] = t;
+        sim::ClickTab(f.PageControl1, f.TabSheet_Map);
+        sim::Click(f.Btn_MapDrop);
+        sim::ClickAt(f.PaintBox_Map, 10, 10);
+        sim::ClickTab(f.PageControl1, f.TabSheet_Tiles);
+        ASSERT_EQ(project().curTile, t);
+    };
+    const auto strokeElsewhere = [&] { sim::ClickAt(f.PaintBox_TileEdit, 10, 200); };  // cell (0, 3)
+    const auto pickRamColour13 = [&] { sim::ClickAt(f.Img_Palette, 5 * 24 + 3, 16 + 3); };
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        std::int32_t edited, colour;
+    } cases[] = {
+        {"the tile count raised past a dropped tile",
+         [&] {
+             f.ChangeTileCount(10);
+             dropTile(10);
+             EXPECT_EQ(project().ramColour, 5) << "tile 0 is edited while tile 10 is missing";
+             f.ChangeTileCount(30);
+         },
+         10, 13},
+        {"the tile count lowered below the current tile",
+         [&] {
+             chooseTile(10);
+             f.ChangeTileCount(10);
+         },
+         9, 5},
+        {"the tile count lowered while the current tile is past the set",
+         [&] {
+             f.ChangeTileCount(10);
+             dropTile(20);
+             f.ChangeTileCount(5);
+         },
+         4, 13},
+        {"Undo of a stroke after a new colour",
+         [&] {
+             chooseTile(2);
+             strokeElsewhere();
+             pickRamColour13();
+             f.Mnu_Undo->Click();
+         },
+         2, 5},
+        {"Redo of a stroke after a new colour",
+         [&] {
+             chooseTile(2);
+             pickRamColour13();
+             strokeElsewhere();
+             f.Mnu_Undo->Click();
+             sim::ClickAt(f.Img_Palette, 5 * 24 + 3, 3);  // colour 5, not recorded
+             f.Mnu_Redo->Click();
+         },
+         2, 13},
+        {"Clear of the current tile",
+         [&] {
+             chooseTile(2);
+             f.Mnu_Clear->Click();
+         },
+         2, 13},
+        {"Paste of a tile onto the current tile",
+         [&] {
+             chooseTile(3);
+             f.Mnu_Copy->Click();
+             chooseTile(2);
+             f.Mnu_Paste->Click();
+         },
+         2, 13},
+        {"a swap while the current tile is past the set",
+         [&] {
+             f.ChangeTileCount(10);
+             dropTile(20);
+             chooseTile(4, ui::MouseButton::Right);
+         },
+         4, 13},
+        {"Remove Unused",
+         [&] {
+             chooseTile(2);
+             std::fill(project().map->cells.begin(), project().map->cells.end(), 10);
+             f.RemoveUnusedTiles1->Click();
+         },
+         0, 13},
+        {"Change Size answered No",
+         [&] {
+             chooseTile(2);
+             project().charSet->data[0] = 0x81;  // something drawn: the size question is asked
+             f.UpDown_TileSz->DownArrow()->click();
+             script().ExpectMessage("Tile size is about to change... \n\nPreserve existing data where possible?",
+                                    ui::AppTitle(), ui::Answer::No);
+             f.Btn_TileSzSet->Click();
+         },
+         0, 13},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        project().ramMode = RamGlobal;  // so that Per Tile below is chosen anew
+        Start(30);
+        for (const auto& [tile, colour] : {std::pair{0, 0x05}, {2, 0x05}, {3, 0x0D}, {4, 0x0D}, {9, 0x05}, {10, 0x0D}})
+            project().tileColours[static_cast<std::size_t>(tile)] = static_cast<std::uint8_t>(colour);
+        f.Radio_RamPerTile->SetChecked(true);
+        ASSERT_EQ(project().ramColour, 5);
+
+        c.run();
+        ASSERT_EQ(EditedTile(project()), c.edited);
+        const bool multiColour = c.colour > 7;
+        EXPECT_EQ(project().ramColour, c.colour);
+        EXPECT_EQ(f.Radio_PenRam->Caption(), "Pen - RAM Colour (" + std::to_string(c.colour) + ")");
+        EXPECT_EQ(MultiColourPensEnabled(), multiColour);
+        ExpectPenShown(PenRamColour);
+        EXPECT_EQ(PressPixel12x4(), multiColour ? RamColourPair : HiResPixel);
     }
 }
