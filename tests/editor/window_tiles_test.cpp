@@ -363,7 +363,9 @@ TEST_F(WindowTiles, CharacterSafeSwapRestartsTheTileGraphicsHistory)
 }
 
 // The set views act on the button pressed: a right press while the left is
-// held still swaps; a middle or extra press changes nothing.
+// held still swaps; a middle or extra press changes nothing. On a compressed
+// set only the swap expands, so a left press that also ran the right
+// button's branch shows.
 TEST_F(WindowTiles, SetViewsActOnTheButtonPressedNotTheButtonsHeld)
 {
     enum class Result { Nothing, Choose, Swap };
@@ -374,6 +376,7 @@ TEST_F(WindowTiles, SetViewsActOnTheButtonPressedNotTheButtonsHeld)
         ui::MouseButton button;
         ui::ShiftState held;
         Result result;
+        bool compressed = false;
     };
     const Case cases[] = {
         {"tile: right pressed, left held", true, ui::MouseButton::Right, Both, Result::Swap},
@@ -383,12 +386,19 @@ TEST_F(WindowTiles, SetViewsActOnTheButtonPressedNotTheButtonsHeld)
         {"char: right pressed, left held", false, ui::MouseButton::Right, Both, Result::Swap},
         {"char: left pressed, right held", false, ui::MouseButton::Left, Both, Result::Choose},
         {"char: middle pressed, left held", false, ui::MouseButton::Middle, LeftMiddle, Result::Nothing},
+        {"compressed tile set: left pressed, right held", true, ui::MouseButton::Left, Both, Result::Choose, true},
+        {"compressed tile set: right pressed, left held", true, ui::MouseButton::Right, Both, Result::Swap, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Project& p = project();
+        AllocateProject(p, 4, 8, 8, 5, 0);
         ResetProject(p, 1);
         p.charSet->data[3 * CharBytes] = 0x81;
+        if (c.compressed) {
+            CompressCharSet(p, CompressOptions{});
+            ASSERT_TRUE(IsCharSetCompressed(p));
+        }
         p.map->cells[0] = 2;
         p.map->cells[1] = 5;
         p.curTile = p.selFirst = p.selLast = 2;
@@ -410,6 +420,9 @@ TEST_F(WindowTiles, SetViewsActOnTheButtonPressedNotTheButtonsHeld)
             EXPECT_EQ(chosen, c.tileSet ? 5 : 9);
             EXPECT_TRUE(swapped);
             break;
+        }
+        if (c.compressed) {
+            EXPECT_EQ(IsCharSetCompressed(p) != 0, c.result != Result::Swap) << "only the swap expands";
         }
     }
 }
