@@ -1,9 +1,9 @@
 // The map tools through the main window's handlers on a 4096 x 4096 map in
-// the 80 x 50 view: one move of a paint stroke (the cell and TForm1::DrawMap),
-// the release that pushes the map snapshot and refreshes the Map page, and a
-// flood fill from the mouse button on a uniform map and on one of random
-// walls. Beside them, in the same run, a memset of MapBuffer, a memset and a
-// memcpy of the map.
+// the 80 x 50 view: one move of a paint stroke (the cell and TForm1::DrawMap)
+// against a memset of MapBuffer, the release that pushes the map snapshot and
+// refreshes the Map page against a memcpy of the map, and a flood fill from
+// the mouse button on a uniform map and on one of random walls against a
+// memset of the map, each reference timed in the same run.
 
 #include "bench/window_bench.h"
 
@@ -42,30 +42,33 @@ void BM_MapPaintMove(benchmark::State& state)
     CurrentProject->curTile = 5;
     form->PaintBox_MapMouseDown(ui::MouseButton::Left, Held(true), 0, 0);
     int x = 0;
-    for (auto _ : state) {
+    auto move = [&] {
         x = (x + 3) % 640;
         form->PaintBox_MapMouseMove(Held(true), x, x % 400);
-    }
+    };
+    TimeAgainstReference(state, 10, move, MemsetOf(MapBufferBytes));
     form->PaintBox_MapMouseUp(ui::MouseButton::Left, Held(false), x, 0);
 }
-BENCHMARK(BM_MapPaintMove);
+BENCHMARK(BM_MapPaintMove)->UseManualTime();
 
 void BM_MapPaintRelease(benchmark::State& state)
 {
     auto form = Window(&TForm1::Btn_MapBrush);
+    MemcpyOf memcpyOfTheMap(MapBytes);
+    RatioTimer timer(state, 3);
     std::int32_t tile = 0;
     for (auto _ : state) {
-        state.PauseTiming();
         CurrentProject->curTile = ++tile & 0xFF;
         form->PaintBox_MapMouseDown(ui::MouseButton::Left, Held(true), 7, 7);
-        state.ResumeTiming();
-        form->PaintBox_MapMouseUp(ui::MouseButton::Left, Held(false), 7, 7);
+        timer.TimeOperation([&] { form->PaintBox_MapMouseUp(ui::MouseButton::Left, Held(false), 7, 7); });
+        timer.TimeReference(memcpyOfTheMap);
     }
 }
-BENCHMARK(BM_MapPaintRelease)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapPaintRelease)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// Fills the open cells (tile 0 at the start) with 1, then back with 0, ...
-void FloodFromTheButton(benchmark::State& state, bool walls, bool release)
+// A window on the flood tool whose map holds tile 0, or tile 0 with 30 % of
+// the cells walls of tile 2 (the first cell open).
+std::unique_ptr<TForm1> FloodWindow(bool walls)
 {
     auto form = Window(&TForm1::Btn_MapFlood);
     std::vector<std::uint8_t>& cells = CurrentProject->map->cells;
@@ -80,55 +83,66 @@ void FloodFromTheButton(benchmark::State& state, bool walls, bool release)
         cells[0] = 0;
     }
     form->ResetUndoHistories();
-    std::int32_t tile = 0;
-    std::size_t filled = 0;
-    for (auto _ : state) {
-        tile ^= 1;
-        CurrentProject->curTile = tile;
-        form->PaintBox_MapMouseDown(ui::MouseButton::Left, Held(true), 0, 0);
-        if (release)
-            form->PaintBox_MapMouseUp(ui::MouseButton::Left, Held(false), 0, 0);
+    return form;
+}
+
+// Each fill turns the open cells from 0 to 1, then back to 0, ...
+class FloodFromTheButton {
+public:
+    FloodFromTheButton(TForm1& form, bool release) : form_(form), release_(release) {}
+    void operator()()
+    {
+        tile_ ^= 1;
+        CurrentProject->curTile = tile_;
+        form_.PaintBox_MapMouseDown(ui::MouseButton::Left, Held(true), 0, 0);
+        if (release_)
+            form_.PaintBox_MapMouseUp(ui::MouseButton::Left, Held(false), 0, 0);
     }
-    filled = static_cast<std::size_t>(std::count(cells.begin(), cells.end(), static_cast<std::uint8_t>(tile)));
-    state.counters["filled"] = static_cast<double>(filled) / MapBytes;
+
+    // The share of the map the last fill reached.
+    void ReportFilled(benchmark::State& state) const
+    {
+        const std::vector<std::uint8_t>& cells = CurrentProject->map->cells;
+        const auto filled = std::count(cells.begin(), cells.end(), static_cast<std::uint8_t>(tile_));
+        state.counters["filled"] = static_cast<double>(filled) / MapBytes;
+    }
+
+private:
+    TForm1& form_;
+    bool release_;
+    std::int32_t tile_ = 0;
+};
+
+void FloodAgainstMemset(benchmark::State& state, bool walls, double target)
+{
+    auto form = FloodWindow(walls);
+    FloodFromTheButton flood(*form, false);
+    TimeAgainstReference(state, target, flood, MemsetOf(MapBytes));
+    flood.ReportFilled(state);
 }
 
 void BM_MapFloodUniform(benchmark::State& state)
 {
-    FloodFromTheButton(state, false, false);
+    FloodAgainstMemset(state, false, 8);
 }
-BENCHMARK(BM_MapFloodUniform)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFloodUniform)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_MapFloodWalls(benchmark::State& state)
 {
-    FloodFromTheButton(state, true, false);
+    FloodAgainstMemset(state, true, 30);
 }
-BENCHMARK(BM_MapFloodWalls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MapFloodWalls)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The fill with its release: the snapshot of a map that changed everywhere.
 void BM_MapFloodUniformAndRelease(benchmark::State& state)
 {
-    FloodFromTheButton(state, false, true);
+    auto form = FloodWindow(false);
+    FloodFromTheButton flood(*form, true);
+    for (auto _ : state)
+        flood();
+    flood.ReportFilled(state);
 }
 BENCHMARK(BM_MapFloodUniformAndRelease)->Unit(benchmark::kMillisecond);
-
-void BM_MapToolsMemsetMapBuffer(benchmark::State& state)
-{
-    MemsetReference(state, 640 * 400 * 4);
-}
-BENCHMARK(BM_MapToolsMemsetMapBuffer);
-
-void BM_MapToolsMemsetMap(benchmark::State& state)
-{
-    MemsetReference(state, MapBytes);
-}
-BENCHMARK(BM_MapToolsMemsetMap)->Unit(benchmark::kMillisecond);
-
-void BM_MapToolsMemcpyMap(benchmark::State& state)
-{
-    MemcpyReference(state, MapBytes);
-}
-BENCHMARK(BM_MapToolsMemcpyMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -70,6 +70,17 @@ private:
     std::vector<double> operations_, references_;
 };
 
+// The plain case: each iteration times the operation, then the reference.
+template <class Operation, class Reference>
+void TimeAgainstReference(benchmark::State& state, double target, Operation&& operation, Reference&& reference)
+{
+    RatioTimer timer(state, target);
+    for (auto _ : state) {
+        timer.TimeOperation(operation);
+        timer.TimeReference(reference);
+    }
+}
+
 // A memcpy of `bytes` bytes, a reference for work that reads and writes them.
 class MemcpyOf {
 public:

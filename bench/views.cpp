@@ -1,17 +1,19 @@
-// Rendering speed of the map and Tiles page views, each beside a memset of
+// Rendering speed of the map and Tiles page views, each against a memset of
 // the buffers it fills, measured in the same run.
 
 #include <benchmark/benchmark.h>
 
 #include "bench/busy_project.h"
-
-#include <cstring>
+#include "bench/ratio.h"
 
 #include "editor/map_views.h"
 #include "editor/tiles_views.h"
 #include "model/project.h"
 
 namespace {
+
+// The drawing alone is a part of the window's refresh, held to the same bound.
+constexpr double DrawingTarget = 10;
 
 constexpr std::uint32_t Pepto[16] = {
     0x000000, 0xFFFFFF, 0x68372B, 0x70A4B2, 0x6F3D86, 0x588D43, 0x352879, 0xB8C76F,
@@ -25,6 +27,11 @@ PaletteTables Tables()
     return tables;
 }
 
+std::size_t Bytes(const Image& image)
+{
+    return image.Pixels().size() * sizeof(Rgb);
+}
+
 void MapView(benchmark::State& state, bool wide)
 {
     Project project;
@@ -33,36 +40,24 @@ void MapView(benchmark::State& state, bool wide)
     Image small(320, 200), buffer(640, 400);
     MapViewOptions options;
     options.wide = wide;
-    for (auto _ : state) {
+    auto draw = [&] {
         DrawMap(small, buffer, project, tables, options);
         benchmark::DoNotOptimize(buffer.Pixels().data());
-        benchmark::ClobberMemory();
-    }
+    };
+    TimeAgainstReference(state, DrawingTarget, draw, MemsetOf(Bytes(buffer)));
 }
 
 void BM_DrawMap80x50(benchmark::State& state)
 {
     MapView(state, true);
 }
-BENCHMARK(BM_DrawMap80x50);
+BENCHMARK(BM_DrawMap80x50)->UseManualTime();
 
 void BM_DrawMap40x25(benchmark::State& state)
 {
     MapView(state, false);
 }
-BENCHMARK(BM_DrawMap40x25);
-
-void BM_MemsetMapBuffer(benchmark::State& state)
-{
-    Image buffer(640, 400);
-    int value = 0;
-    for (auto _ : state) {
-        std::memset(buffer.Row(0), ++value & 0xFF, 640 * 400 * sizeof(Rgb));
-        benchmark::DoNotOptimize(buffer.Pixels().data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_MemsetMapBuffer);
+BENCHMARK(BM_DrawMap40x25)->UseManualTime();
 
 struct TilesPageImages {
     Image tileImage, editBuffer, setImage, setBuffer;
@@ -71,6 +66,14 @@ struct TilesPageImages {
     TileViewLayout layout = LayoutTileViews(5);
     TilesPageImages() { SizeTileViewImages(layout, tileImage, editBuffer, setImage, setBuffer); }
     Image* All[7] = {&tileImage, &editBuffer, &setImage, &setBuffer, &charSetImage, &charSetBuffer, &picker};
+
+    std::size_t AllBytes() const
+    {
+        std::size_t bytes = 0;
+        for (const Image* image : All)
+            bytes += Bytes(*image);
+        return bytes;
+    }
 };
 
 void BM_TilesPage256Tiles5x5(benchmark::State& state)
@@ -82,30 +85,16 @@ void BM_TilesPage256Tiles5x5(benchmark::State& state)
     const PaletteTables tables = Tables();
     TilesPageImages page;
     TilesViewOptions options;
-    for (auto _ : state) {
+    auto draw = [&] {
         DrawCharSet(page.charSetImage, page.charSetBuffer, project, tables, 0, options);
         DrawTileEditor(page.tileImage, page.editBuffer, project, tables, options);
         DrawTileSet(page.setImage, page.setBuffer, project, tables, page.layout.tilesPerRow, 0, options);
         DrawColourPalette(page.picker, project, tables, options.tool);
         benchmark::DoNotOptimize(page.setBuffer.Pixels().data());
-        benchmark::ClobberMemory();
-    }
+    };
+    TimeAgainstReference(state, DrawingTarget, draw, MemsetOf(page.AllBytes()));
 }
-BENCHMARK(BM_TilesPage256Tiles5x5);
-
-void BM_MemsetTilesPageBuffers(benchmark::State& state)
-{
-    TilesPageImages page;
-    int value = 0;
-    for (auto _ : state) {
-        ++value;
-        for (Image* image : page.All)
-            std::memset(image->Row(0), value & 0xFF, image->Pixels().size() * sizeof(Rgb));
-        benchmark::DoNotOptimize(page.setBuffer.Pixels().data());
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(BM_MemsetTilesPageBuffers);
+BENCHMARK(BM_TilesPage256Tiles5x5)->UseManualTime();
 
 }  // namespace
 

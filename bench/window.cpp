@@ -1,28 +1,33 @@
 // The main window's own drawing: TForm1::DrawMap (render, then the copy onto
 // the paint box) and a full Tiles page refresh (labels, enables, scroll
-// ranges and the three views), each beside a memset of the buffers filled,
+// ranges and the three views), each against a memset of the buffers filled,
 // in the same run. Runs the window offscreen.
 
 #include "bench/window_bench.h"
 
 namespace {
 
-void BM_Form1DrawMap80x50(benchmark::State& state)
+constexpr double DrawingTarget = 10;
+
+void Form1DrawMap(benchmark::State& state, bool wide)
 {
     auto form = BusyWindow(1, 80, 50);
-    form->Radio80x50->SetChecked(true);
-    for (auto _ : state)
-        form->DrawMap();
+    if (wide)
+        form->Radio80x50->SetChecked(true);
+    TimeAgainstReference(state, DrawingTarget, [&form] { form->DrawMap(); }, MemsetOf(MapBufferBytes));
 }
-BENCHMARK(BM_Form1DrawMap80x50);
+
+void BM_Form1DrawMap80x50(benchmark::State& state)
+{
+    Form1DrawMap(state, true);
+}
+BENCHMARK(BM_Form1DrawMap80x50)->UseManualTime();
 
 void BM_Form1DrawMap40x25(benchmark::State& state)
 {
-    auto form = BusyWindow(1, 80, 50);
-    for (auto _ : state)
-        form->DrawMap();
+    Form1DrawMap(state, false);
 }
-BENCHMARK(BM_Form1DrawMap40x25);
+BENCHMARK(BM_Form1DrawMap40x25)->UseManualTime();
 
 // The copy of MapBuffer onto the paint box alone.
 void BM_Form1CopyMapBufferToPaintBox(benchmark::State& state)
@@ -33,25 +38,12 @@ void BM_Form1CopyMapBufferToPaintBox(benchmark::State& state)
 }
 BENCHMARK(BM_Form1CopyMapBufferToPaintBox);
 
-void BM_Form1MemsetMapBuffer(benchmark::State& state)
-{
-    MemsetReference(state, 640 * 400 * 4);
-}
-BENCHMARK(BM_Form1MemsetMapBuffer);
-
 void BM_Form1TilesPage256Tiles5x5(benchmark::State& state)
 {
     auto form = BusyWindow(5, 40, 25);
-    for (auto _ : state)
-        form->UpdateTilesPage();
+    TimeAgainstReference(state, DrawingTarget, [&form] { form->UpdateTilesPage(); }, MemsetOf(TilesPageBufferBytes));
 }
-BENCHMARK(BM_Form1TilesPage256Tiles5x5);
-
-void BM_Form1MemsetTilesPageBuffers(benchmark::State& state)
-{
-    MemsetReference(state, TilesPageBufferBytes);
-}
-BENCHMARK(BM_Form1MemsetTilesPageBuffers);
+BENCHMARK(BM_Form1TilesPage256Tiles5x5)->UseManualTime();
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 // What the window benchmarks share: a main window on a busy project and the
-// memset and memcpy references. Their main is bench/offscreen_main.h.
+// sizes of the buffers its drawing fills. Their main is bench/offscreen_main.h;
+// their references are in bench/ratio.h.
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "bench/busy_project.h"
+#include "bench/ratio.h"
 #include "editor/Form1.h"
 
 inline std::unique_ptr<TForm1> BusyWindow(std::int32_t tileSize, std::int32_t mapWidth, std::int32_t mapHeight)
@@ -27,16 +29,8 @@ inline std::unique_ptr<TForm1> BusyWindow(std::int32_t tileSize, std::int32_t ma
 inline constexpr std::size_t TilesPageBufferBytes =
     (240 * 240 * 2 + 120 * 120 + 256 * 256 + 128 * 128 + 40 * 40) * sizeof(std::uint32_t);
 
-// A memset of `bytes` bytes per iteration: the reference the drawing is measured against.
-inline void MemsetReference(benchmark::State& state, std::size_t bytes)
-{
-    std::vector<std::uint8_t> buffer(bytes);
-    for (auto _ : state) {
-        std::memset(buffer.data(), static_cast<int>(state.iterations() & 0xFF), buffer.size());
-        benchmark::DoNotOptimize(buffer.data());
-        benchmark::ClobberMemory();
-    }
-}
+// MapBuffer, the 640 x 400 picture DrawMap fills.
+inline constexpr std::size_t MapBufferBytes = 640 * 400 * sizeof(std::uint32_t);
 
 // A memcpy of `bytes` bytes per iteration.
 inline void MemcpyReference(benchmark::State& state, std::size_t bytes)
