@@ -1,5 +1,6 @@
 // Compression of distinct characters grows near-linearly with the set;
-// removing unused tiles costs a few map copies.
+// removing unused tiles costs a few map copies. Each is timed against its
+// reference in the same run.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/ratio.h"
 #include "model/compress.h"
 #include "model/unused_tiles.h"
 
@@ -39,39 +41,49 @@ void DistinctChars(Project& p)
     }
 }
 
-void CompressDistinct(benchmark::State& state)
-{
-    Project original;
-    Allocate(original, 5, static_cast<int>(state.range(0)), 8, 5);
-    DistinctChars(original);
-    Project p;
-    Allocate(p, 5, static_cast<int>(state.range(0)), 8, 5);
-    for (auto _ : state) {
-        // Restoring the expanded state is a copy of at most 58 KB.
-        p.charSet->data = original.charSet->data;
-        p.charSet->count = original.charSet->count;
-        p.cellChars = original.cellChars;
-        CompressCharSet(p, CompressOptions{});
-        benchmark::DoNotOptimize(p.charSet->data.data());
+// A project of distinct characters, restored to its expanded state before
+// each compress.
+class ExpandedProject {
+public:
+    explicit ExpandedProject(int tileCount)
+    {
+        Allocate(original_, 5, tileCount, 8, 5);
+        DistinctChars(original_);
+        Allocate(project_, 5, tileCount, 8, 5);
     }
-    state.SetLabel("tiles of 5 x 5");
+    void Restore()
+    {
+        project_.charSet->data = original_.charSet->data;
+        project_.charSet->count = original_.charSet->count;
+        project_.cellChars = original_.cellChars;
+    }
+    void Compress()
+    {
+        CompressCharSet(project_, CompressOptions{});
+        benchmark::DoNotOptimize(project_.charSet->data.data());
+    }
+
+private:
+    Project original_, project_;
+};
+
+// Four times the tiles may take at most six times as long.
+void CompressDistinct256(benchmark::State& state)
+{
+    ExpandedProject tiles256(256), tiles64(64);
+    RatioTimer timer(state, 6);
+    for (auto _ : state) {
+        tiles256.Restore();
+        timer.TimeOperation([&] { tiles256.Compress(); });
+        tiles64.Restore();
+        timer.TimeReference([&] { tiles64.Compress(); });
+    }
+    state.SetLabel("tiles of 5 x 5, against 64 of them");
 }
-BENCHMARK(CompressDistinct)->Arg(64)->Arg(256)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CompressDistinct256)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 constexpr int MapEdge = 4096;
 constexpr std::size_t MapBytes = static_cast<std::size_t>(MapEdge) * MapEdge;
-
-void MemcpyMap(benchmark::State& state)
-{
-    std::vector<std::uint8_t> from(MapBytes, 1), to(MapBytes, 0);
-    for (auto _ : state) {
-        std::memcpy(to.data(), from.data(), MapBytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * MapBytes));
-}
-BENCHMARK(MemcpyMap)->Unit(benchmark::kMillisecond);
 
 // 256 tiles of 4 x 4; the map uses every tile (arg 1) or every other one
 // (arg 2), so the renumbering pass runs in full.
@@ -88,21 +100,24 @@ void RemoveUnused(benchmark::State& state)
     p.map->width = MapEdge;
     p.map->height = MapEdge;
     p.map->cells = original.map->cells;
+    MemcpyOf memcpyOfTheMap(MapBytes);
+    RatioTimer timer(state, 6);
     for (auto _ : state) {
-        state.PauseTiming();
         std::memcpy(p.map->cells.data(), original.map->cells.data(), MapBytes);
         p.tileCount = 256;
         p.charSet->data = original.charSet->data;
         p.charSet->count = original.charSet->count;
         p.cellChars = original.cellChars;
         p.cellAttribs = original.cellAttribs;
-        state.ResumeTiming();
-        RemoveUnusedTiles(p);
-        benchmark::DoNotOptimize(p.map->cells.data());
+        timer.TimeOperation([&] {
+            RemoveUnusedTiles(p);
+            benchmark::DoNotOptimize(p.map->cells.data());
+        });
+        timer.TimeReference(memcpyOfTheMap);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * MapBytes));
 }
-BENCHMARK(RemoveUnused)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(RemoveUnused)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void ClearUnused(benchmark::State& state)
 {

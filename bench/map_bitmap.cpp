@@ -1,15 +1,16 @@
-// Saving the map as a bitmap beside plain fwrite of the same number of bytes
-// in the same folder, measured in the same run; and the refusal of a map too
-// large for the file format, which must allocate nothing.
+// Saving the map as a bitmap against plain fwrite of the same number of
+// bytes in the same folder, measured in the same run; and the refusal of a
+// map too large for the file format, which must allocate nothing.
 //
-// Peak memory: the writer's own buffers (peak_buffer_MiB) and the growth of
-// the process's peak resident size over the run (maxrss_growth_MiB). This
-// program runs the bitmap first, so the growth is the writer's.
+// Peak memory: the growth of the process's peak resident size over the run
+// (peak_MiB; this program runs the bitmap first, so the growth is the
+// writer's) and the writer's own buffers (peak_buffer_MiB).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
 #include "bench/busy_project.h"
+#include "bench/ratio.h"
 
 #include <atomic>
 #include <cstdio>
@@ -44,51 +45,55 @@ const std::string Target = "bench_map_bitmap.bmp";
 // Before any benchmark ran (the benchmark function runs several times).
 const double StartRssMiB = MaxRssMiB();
 
-// 256 x 256 cells of 4 x 4 tiles: 8192 x 8192 pixels, a 256 MiB file.
+// The same number of bytes with fwrite, in pieces of the size the writer
+// uses for one pixel row.
+class FwriteOf {
+public:
+    FwriteOf(std::size_t bytes, std::size_t rowBytes) : bytes_(bytes), row_(rowBytes, 0x5A) {}
+    void operator()()
+    {
+        std::FILE* file = std::fopen(Target.c_str(), "wb");
+        if (!file)
+            std::abort();
+        for (std::size_t left = bytes_; left > 0;) {
+            const std::size_t n = std::min(left, row_.size());
+            std::fwrite(row_.data(), 1, n, file);
+            left -= n;
+        }
+        std::fclose(file);
+    }
+
+private:
+    std::size_t bytes_;
+    std::vector<std::uint8_t> row_;
+};
+
+// 256 x 256 cells of 4 x 4 tiles: 8192 x 8192 pixels, a 256 MiB file. The
+// bitmap and the fwrite each replace the other's file, so both pay for
+// replacing one of the same size.
 void MapBitmap256(benchmark::State& state)
 {
     Project project;
     MakeBusyProject(project, 4, 256, 256);
     const PaletteTables tables = Tables();
     MapBitmapStats stats;
-    std::uint64_t bytes = 0;
-    for (auto _ : state) {
+    constexpr std::size_t Width = 8192;
+    constexpr std::size_t FileBytes = 54 + Width * Width * 4;
+    auto write = [&] {
         if (!WriteMapBitmap(project, tables, Target, {}, &stats))
             state.SkipWithError("not written");
-        bytes = std::filesystem::file_size(Target);
-    }
+    };
+    write();  // the reference must write as many bytes as the bitmap holds
+    if (std::filesystem::file_size(Target) != FileBytes)
+        state.SkipWithError("the bitmap is not of the size the fwrite writes");
+    TimeAgainstReference(state, 3, write, FwriteOf(FileBytes, Width * 4));
     std::filesystem::remove(Target);
-    state.SetBytesProcessed(static_cast<std::int64_t>(bytes * state.iterations()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(FileBytes * state.iterations()));
+    state.counters["peak_MiB"] = MaxRssMiB() - StartRssMiB;
+    state.counters["peak_target_MiB"] = 64;
     state.counters["peak_buffer_MiB"] = static_cast<double>(stats.peakBufferBytes) / (1 << 20);
-    state.counters["maxrss_growth_MiB"] = MaxRssMiB() - StartRssMiB;
-    state.counters["file_MiB"] = static_cast<double>(bytes) / (1 << 20);
 }
-BENCHMARK(MapBitmap256)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
-// The same number of bytes with fwrite, in pieces of the size the writer
-// uses for one pixel row (8192 pixels).
-void Fwrite256MiB(benchmark::State& state)
-{
-    const std::size_t total = 54 + std::size_t{8192} * 8192 * 4;
-    const std::vector<std::uint8_t> row(8192 * 4, 0x5A);
-    for (auto _ : state) {
-        std::FILE* file = std::fopen(Target.c_str(), "wb");
-        if (!file) {
-            state.SkipWithError("cannot create");
-            break;
-        }
-        std::size_t left = total;
-        while (left > 0) {
-            const std::size_t n = std::min(left, row.size());
-            std::fwrite(row.data(), 1, n, file);
-            left -= n;
-        }
-        std::fclose(file);
-    }
-    std::filesystem::remove(Target);
-    state.SetBytesProcessed(static_cast<std::int64_t>(total * state.iterations()));
-}
-BENCHMARK(Fwrite256MiB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(MapBitmap256)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // 1024 x 1024 cells of 4 x 4 tiles: 32768 x 32768 pixels, 4 GiB: refused.
 void MapBitmapRefused1024(benchmark::State& state)

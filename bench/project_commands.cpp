@@ -1,6 +1,6 @@
-// Commands on a 4096 x 4096 map through the main window, each beside a
-// memcpy of the map in the same run: Remove Unused from the menu, and Undo
-// and Redo on the Map page through a history of 100 small edits.
+// Commands on a 4096 x 4096 map through the main window, each against a
+// memcpy of the map in the same run: Remove Unused from the menu, and each
+// Undo and Redo step on the Map page through a history of 100 small edits.
 
 #include "bench/window_bench.h"
 
@@ -15,12 +15,6 @@ std::unique_ptr<TForm1> BigMapWindow()
     form->ResetUndoHistories();
     return form;
 }
-
-void BM_MemcpyMap(benchmark::State& state)
-{
-    MemcpyReference(state, MapBytes);
-}
-BENCHMARK(BM_MemcpyMap)->Unit(benchmark::kMillisecond);
 
 // Argument 0: every tile used, nothing moves. Argument 1: every even tile
 // unused, the odd ones scattered over the map: the used tiles move down and
@@ -39,22 +33,24 @@ void BM_RemoveUnusedFromTheMenu(benchmark::State& state)
     const TileMap map = *p.map;
     const CharSet chars = *p.charSet;
     const std::vector<std::uint8_t> attribs = p.cellAttribs;
+    MemcpyOf memcpyOfTheMap(MapBytes);
+    RatioTimer timer(state, 6);
     for (auto _ : state) {
-        state.PauseTiming();
         *p.map = map;
         *p.charSet = chars;
         SetTileCount(p, 256);
         p.cellAttribs = attribs;
-        state.ResumeTiming();
-        form->RemoveUnusedTiles1->Click();
+        timer.TimeOperation([&] { form->RemoveUnusedTiles1->Click(); });
+        timer.TimeReference(memcpyOfTheMap);
     }
     if (p.tileCount != (halfUnused ? 128 : 256))
         state.SkipWithError("Remove Unused kept the wrong tiles");
 }
-BENCHMARK(BM_RemoveUnusedFromTheMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RemoveUnusedFromTheMenu)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // 100 pastes of a 4 x 4 area at scattered places, then per iteration 101
-// Undo steps and 101 Redo steps (the last of each finds nothing to do).
+// Undo steps and 101 Redo steps (the last of each finds nothing to do), each
+// step timed against a memcpy of the map; the time column is the 202 steps.
 void BM_UndoRedoMapPage(benchmark::State& state)
 {
     auto form = BigMapWindow();
@@ -71,20 +67,25 @@ void BM_UndoRedoMapPage(benchmark::State& state)
     }
     if (MapUndo.position != 101)
         state.SkipWithError("the session did not fill the history");
+    MemcpyOf memcpyOfTheMap(MapBytes);
+    RatioTimer timer(state, 3);
+    auto steps = [&](void (TForm1::*command)()) {
+        for (int i = 0; i < 101; ++i) {
+            timer.TimeOperation([&] { (form.get()->*command)(); });
+            timer.TimeReference(memcpyOfTheMap);
+        }
+    };
     for (auto _ : state) {
-        for (int i = 0; i < 101; ++i)
-            form->Mnu_UndoClick();
-        for (int i = 0; i < 101; ++i)
-            form->Mnu_RedoClick();
+        steps(&TForm1::Mnu_UndoClick);
+        steps(&TForm1::Mnu_RedoClick);
     }
     if (MapUndo.position != 101)
         state.SkipWithError("Redo did not come back");
-    state.counters["time_per_step"] =
-        benchmark::Counter(202, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["held_per_map"] =
         static_cast<double>(HistoryHeldBytes(MapUndo)) / static_cast<double>(MapBytes);
+    state.counters["held_target"] = 3;
 }
-BENCHMARK(BM_UndoRedoMapPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoMapPage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -3,12 +3,12 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "bench/ratio.h"
 #include "files/project_file.h"
 
 namespace fs = std::filesystem;
@@ -47,35 +47,25 @@ BenchFiles& Files()
     return files;
 }
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point a, Clock::time_point b)
+void FreadWhole(const std::string& path, std::size_t size)
 {
-    return std::chrono::duration<double>(b - a).count();
-}
-
-double FreadWhole(const std::string& path, std::size_t size)
-{
-    const auto t0 = Clock::now();
     std::FILE* f = std::fopen(path.c_str(), "rb");
     auto buffer = std::make_unique_for_overwrite<std::uint8_t[]>(size);
     if (!f || std::fread(buffer.get(), 1, size, f) != size)
         std::abort();
     std::fclose(f);
     benchmark::DoNotOptimize(buffer[size / 2]);
-    const auto t1 = Clock::now();
-    return Seconds(t0, t1);
 }
 
-double FwriteWhole(const std::string& path, const std::uint8_t* data, std::size_t size)
+void FwriteWhole(const std::string& path, const std::uint8_t* data, std::size_t size)
 {
-    const auto t0 = Clock::now();
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f || std::fwrite(data, 1, size, f) != size)
         std::abort();
     std::fclose(f);
-    return Seconds(t0, Clock::now());
 }
+
+constexpr double FileTarget = 3;
 
 void BM_LoadProjectV4(benchmark::State& state)
 {
@@ -83,19 +73,11 @@ void BM_LoadProjectV4(benchmark::State& state)
     Project project;
     InitDefaultProject(project);
     FreadWhole(files.project, files.size);  // warm the page cache
-    double load = 0, fread = 0;
-    for (auto _ : state) {
-        fread += FreadWhole(files.project, files.size);
-        const auto t0 = Clock::now();
+    auto load = [&] {
         if (LoadProject(project, files.project) != LoadOk)
             std::abort();
-        const double t = Seconds(t0, Clock::now());
-        load += t;
-        state.SetIterationTime(t);
-    }
-    state.counters["load_ms"] = load * 1000 / state.iterations();
-    state.counters["fread_ms"] = fread * 1000 / state.iterations();
-    state.counters["ratio"] = load / fread;
+    };
+    TimeAgainstReference(state, FileTarget, load, [&files] { FreadWhole(files.project, files.size); });
     state.SetBytesProcessed(static_cast<std::int64_t>(files.size) * state.iterations());
 }
 
@@ -103,19 +85,11 @@ void BM_SaveProjectV4(benchmark::State& state)
 {
     BenchFiles& files = Files();
     const auto image = std::make_unique<std::uint8_t[]>(files.size);
-    double save = 0, fwrite = 0;
-    for (auto _ : state) {
-        fwrite += FwriteWhole(files.raw, image.get(), files.size);
-        const auto t0 = Clock::now();
+    auto save = [&files] {
         if (SaveProject(files.source, files.saved) != 1)
             std::abort();
-        const double t = Seconds(t0, Clock::now());
-        save += t;
-        state.SetIterationTime(t);
-    }
-    state.counters["save_ms"] = save * 1000 / state.iterations();
-    state.counters["fwrite_ms"] = fwrite * 1000 / state.iterations();
-    state.counters["ratio"] = save / fwrite;
+    };
+    TimeAgainstReference(state, FileTarget, save, [&] { FwriteWhole(files.raw, image.get(), files.size); });
     state.SetBytesProcessed(static_cast<std::int64_t>(files.size) * state.iterations());
 }
 
