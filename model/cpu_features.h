@@ -3,4 +3,5 @@
 // set, for the code that has faster paths for it. False where the build has
 // no such paths.
 
+bool HasSsse3();
 bool HasAvx2();

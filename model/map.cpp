@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/map_rows.h"
+
 namespace {
 
 std::size_t Width(const TileMap& map)
@@ -48,57 +50,15 @@ bool CornersInMap(const TileMap& map, std::int32_t x1, std::int32_t y1, std::int
     return true;
 }
 
-// The map's cells as width x height rows, or no rows when the buffer
-// cannot hold them. The slides and flips move whole rows in place.
-struct Rows {
-    std::uint8_t* cells = nullptr;
-    std::size_t width = 0, height = 0;
-};
+}  // namespace
 
-Rows RowsOf(Project& project)
+MapRows MapRowsOf(Project& project)
 {
     if (!project.map || !HasCells(*project.map))
-        return Rows{};
+        return MapRows{};
     TileMap& map = *project.map;
-    return Rows{map.cells.data(), Width(map), Height(map)};
+    return MapRows{map.cells.data(), Width(map), Height(map)};
 }
-
-// Exchanges n bytes of a and b (apart) through a small buffer.
-void SwapBytes(std::uint8_t* a, std::uint8_t* b, std::size_t n)
-{
-    std::uint8_t buffer[1024];
-    for (std::size_t done = 0; done < n; done += sizeof buffer) {
-        const std::size_t part = std::min(sizeof buffer, n - done);
-        std::memcpy(buffer, a + done, part);
-        std::memcpy(a + done, b + done, part);
-        std::memcpy(b + done, buffer, part);
-    }
-}
-
-std::uint64_t ReversedBytes(std::uint64_t v)
-{
-    v = (v & 0x00FF00FF00FF00FFull) << 8 | (v >> 8 & 0x00FF00FF00FF00FFull);
-    v = (v & 0x0000FFFF0000FFFFull) << 16 | (v >> 16 & 0x0000FFFF0000FFFFull);
-    return v << 32 | v >> 32;
-}
-
-// Reverses n bytes in place, eight from each end at a time.
-void ReverseBytes(std::uint8_t* p, std::size_t n)
-{
-    std::size_t front = 0, back = n;
-    for (; back - front >= 16; front += 8, back -= 8) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, p + front, 8);
-        std::memcpy(&tail, p + back - 8, 8);
-        head = ReversedBytes(head);
-        tail = ReversedBytes(tail);
-        std::memcpy(p + front, &tail, 8);
-        std::memcpy(p + back - 8, &head, 8);
-    }
-    std::reverse(p + front, p + back);
-}
-
-}  // namespace
 
 void ResizeMap(Project& project, std::int32_t width, std::int32_t height)
 {
@@ -184,7 +144,7 @@ void PasteMapArea(Project& project, std::int32_t x, std::int32_t y, const MapCli
 // allocation comes before the map changes.
 void SlideMapUp(Project& project)
 {
-    const Rows m = RowsOf(project);
+    const MapRows m = MapRowsOf(project);
     if (m.height < 2)
         return;
     const std::vector<std::uint8_t> top(m.cells, m.cells + m.width);
@@ -194,7 +154,7 @@ void SlideMapUp(Project& project)
 
 void SlideMapDown(Project& project)
 {
-    const Rows m = RowsOf(project);
+    const MapRows m = MapRowsOf(project);
     if (m.height < 2)
         return;
     const std::vector<std::uint8_t> bottom(m.cells + (m.height - 1) * m.width, m.cells + m.height * m.width);
@@ -204,7 +164,7 @@ void SlideMapDown(Project& project)
 
 void SlideMapLeft(Project& project)
 {
-    const Rows m = RowsOf(project);
+    const MapRows m = MapRowsOf(project);
     for (std::size_t y = 0; m.width > 1 && y < m.height; ++y) {
         std::uint8_t* row = m.cells + y * m.width;
         const std::uint8_t first = row[0];
@@ -215,27 +175,13 @@ void SlideMapLeft(Project& project)
 
 void SlideMapRight(Project& project)
 {
-    const Rows m = RowsOf(project);
+    const MapRows m = MapRowsOf(project);
     for (std::size_t y = 0; m.width > 1 && y < m.height; ++y) {
         std::uint8_t* row = m.cells + y * m.width;
         const std::uint8_t last = row[m.width - 1];
         std::memmove(row + 1, row, m.width - 1);
         row[0] = last;
     }
-}
-
-void FlipMapTB(Project& project)
-{
-    const Rows m = RowsOf(project);
-    for (std::size_t y = 0; y < m.height / 2; ++y)
-        SwapBytes(m.cells + y * m.width, m.cells + (m.height - 1 - y) * m.width, m.width);
-}
-
-void FlipMapLR(Project& project)
-{
-    const Rows m = RowsOf(project);
-    for (std::size_t y = 0; y < m.height; ++y)
-        ReverseBytes(m.cells + y * m.width, m.width);
 }
 
 void ValidateMap(Project& project)

@@ -25,6 +25,7 @@ void SlideMapUp(Project& project);
 void SlideMapDown(Project& project);
 void SlideMapLeft(Project& project);
 void SlideMapRight(Project& project);
+// The flips take the best of their paths (map_flip.h) that this processor runs.
 void FlipMapTB(Project& project);
 void FlipMapLR(Project& project);
 void ValidateMap(Project& project);

@@ -211,11 +211,9 @@ TEST(MapSlides, MoveEveryCellOfOddAndOblongMaps)
         {"down", SlideMapDown, [](int x, int y, int, int h) { return std::pair{x, (y + h - 1) % h}; }},
         {"left", SlideMapLeft, [](int x, int y, int w, int) { return std::pair{(x + 1) % w, y}; }},
         {"right", SlideMapRight, [](int x, int y, int w, int) { return std::pair{(x + w - 1) % w, y}; }},
-        {"flip TB", FlipMapTB, [](int x, int y, int, int h) { return std::pair{x, h - 1 - y}; }},
-        {"flip LR", FlipMapLR, [](int x, int y, int w, int) { return std::pair{w - 1 - x, y}; }},
     };
-    // One row or column; rows an odd count of cells round the steps of
-    // 8, 16 and 1024 bytes the rows move in; an odd count of rows.
+    // One row or column; odd and oblong sizes; an odd count of rows. The
+    // flips move every cell on each of their paths in map_flip_test.cpp.
     const std::pair<int, int> sizes[] = {{1, 1},  {1, 6},  {6, 1},   {2, 3},    {7, 5},    {15, 4},
                                          {16, 3}, {17, 7}, {33, 2},  {1023, 3}, {1025, 3}, {2049, 5}};
     std::mt19937 random(23);

@@ -1,0 +1,216 @@
+// The map's flips, built once for each instruction set from
+// map_flip_rows.h: eight bytes at a time in a general register, 16 (SSSE3)
+// or 32 (AVX2) in a vector register. Each hands what is left over of a row
+// to the narrower build before it.
+
+#include "model/map_flip.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "model/cpu_features.h"
+#include "model/map.h"
+#include "model/map_rows.h"
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define MAP_FLIP_X86 1
+#include <immintrin.h>
+#endif
+
+namespace {
+
+namespace plain {
+
+struct Block {
+    using V = std::uint64_t;
+    static constexpr std::size_t Bytes = sizeof(V);
+    static V Load(const std::uint8_t* p)
+    {
+        V v;
+        std::memcpy(&v, p, Bytes);
+        return v;
+    }
+    static void Store(std::uint8_t* p, V v) { std::memcpy(p, &v, Bytes); }
+    static V Reversed(V v)
+    {
+        v = (v & 0x00FF00FF00FF00FFull) << 8 | (v >> 8 & 0x00FF00FF00FF00FFull);
+        v = (v & 0x0000FFFF0000FFFFull) << 16 | (v >> 16 & 0x0000FFFF0000FFFFull);
+        return v << 32 | v >> 32;
+    }
+};
+
+void ReverseShort(std::uint8_t* p, std::size_t n)
+{
+    std::reverse(p, p + n);
+}
+
+void SwapShort(std::uint8_t* a, std::uint8_t* b, std::size_t n)
+{
+    std::swap_ranges(a, a + n, b);
+}
+
+#include "model/map_flip_rows.h"
+
+}  // namespace plain
+
+#if defined(MAP_FLIP_X86)
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("ssse3"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+#endif
+
+namespace ssse3 {
+
+struct Block {
+    using V = __m128i;
+    static constexpr std::size_t Bytes = sizeof(V);
+    static V Load(const std::uint8_t* p) { return _mm_loadu_si128(reinterpret_cast<const V*>(p)); }
+    static void Store(std::uint8_t* p, V v) { _mm_storeu_si128(reinterpret_cast<V*>(p), v); }
+    static V Reversed(V v)
+    {
+        return _mm_shuffle_epi8(v, _mm_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0));
+    }
+};
+
+void ReverseShort(std::uint8_t* p, std::size_t n)
+{
+    plain::ReverseRow(p, n);
+}
+
+void SwapShort(std::uint8_t* a, std::uint8_t* b, std::size_t n)
+{
+    plain::SwapRows(a, b, n);
+}
+
+#include "model/map_flip_rows.h"
+
+}  // namespace ssse3
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC pop_options
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+
+namespace avx2 {
+
+struct Block {
+    using V = __m256i;
+    static constexpr std::size_t Bytes = sizeof(V);
+    static V Load(const std::uint8_t* p) { return _mm256_loadu_si256(reinterpret_cast<const V*>(p)); }
+    static void Store(std::uint8_t* p, V v) { _mm256_storeu_si256(reinterpret_cast<V*>(p), v); }
+    // The shuffle reverses each 16-byte lane; the permute swaps the lanes.
+    static V Reversed(V v)
+    {
+        const V lanes = _mm256_setr_epi8(15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0,  //
+                                         15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+        return _mm256_permute4x64_epi64(_mm256_shuffle_epi8(v, lanes), 0x4E);
+    }
+};
+
+void ReverseShort(std::uint8_t* p, std::size_t n)
+{
+    ssse3::ReverseRow(p, n);
+}
+
+void SwapShort(std::uint8_t* a, std::uint8_t* b, std::size_t n)
+{
+    ssse3::SwapRows(a, b, n);
+}
+
+#include "model/map_flip_rows.h"
+
+}  // namespace avx2
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+#endif
+
+// The row work of one path.
+struct RowWork {
+    void (*reverse)(std::uint8_t* p, std::size_t n);
+    void (*swap)(std::uint8_t* a, std::uint8_t* b, std::size_t n);
+};
+
+RowWork RowWorkOf(MapFlipPath path)
+{
+    switch (path) {
+#if defined(MAP_FLIP_X86)
+    case MapFlipPath::Ssse3:
+        return {ssse3::ReverseRow, ssse3::SwapRows};
+    case MapFlipPath::Avx2:
+        return {avx2::ReverseRow, avx2::SwapRows};
+#endif
+    default:
+        return {plain::ReverseRow, plain::SwapRows};
+    }
+}
+
+MapFlipPath BestPath()
+{
+    if (CanFlipMapWith(MapFlipPath::Avx2))
+        return MapFlipPath::Avx2;
+    if (CanFlipMapWith(MapFlipPath::Ssse3))
+        return MapFlipPath::Ssse3;
+    return MapFlipPath::Plain;
+}
+
+}  // namespace
+
+bool CanFlipMapWith(MapFlipPath path)
+{
+    switch (path) {
+    case MapFlipPath::Plain:
+        return true;
+#if defined(MAP_FLIP_X86)
+    case MapFlipPath::Ssse3:
+        return HasSsse3();
+    case MapFlipPath::Avx2:
+        return HasAvx2();
+#endif
+    default:
+        return false;
+    }
+}
+
+void FlipMapTBWith(MapFlipPath path, Project& project)
+{
+    if (!CanFlipMapWith(path))
+        return;
+    const MapRows m = MapRowsOf(project);
+    const auto swap = RowWorkOf(path).swap;
+    for (std::size_t y = 0; y < m.height / 2; ++y)
+        swap(m.cells + y * m.width, m.cells + (m.height - 1 - y) * m.width, m.width);
+}
+
+void FlipMapLRWith(MapFlipPath path, Project& project)
+{
+    if (!CanFlipMapWith(path))
+        return;
+    const MapRows m = MapRowsOf(project);
+    const auto reverse = RowWorkOf(path).reverse;
+    for (std::size_t y = 0; y < m.height; ++y)
+        reverse(m.cells + y * m.width, m.width);
+}
+
+void FlipMapTB(Project& project)
+{
+    FlipMapTBWith(BestPath(), project);
+}
+
+void FlipMapLR(Project& project)
+{
+    FlipMapLRWith(BestPath(), project);
+}

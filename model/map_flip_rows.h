@@ -1,0 +1,42 @@
+// The flips' work on one row or one pair of rows, included by map_flip.cpp
+// once for each instruction set, inside a namespace that names Block (what
+// one register holds: Bytes, Load, Store, Reversed) and ReverseShort and
+// SwapShort, which take the fewer than Block::Bytes bytes left over. No
+// include guard: each inclusion builds its own copy.
+
+// Block a and block b, each reversed, in each other's place. They may
+// overlap: both are read before either is written.
+inline void ReverseBlocksCrosswise(std::uint8_t* a, std::uint8_t* b)
+{
+    const auto first = Block::Load(a);
+    const auto second = Block::Load(b);
+    Block::Store(a, Block::Reversed(second));
+    Block::Store(b, Block::Reversed(first));
+}
+
+// Reverses the n bytes at p: a block from each end at a time, until the
+// middle is shorter than two blocks; a middle of one block or more is
+// reversed by one last pair of overlapping blocks.
+void ReverseRow(std::uint8_t* p, std::size_t n)
+{
+    std::size_t front = 0, back = n;
+    for (; back - front >= 2 * Block::Bytes; front += Block::Bytes, back -= Block::Bytes)
+        ReverseBlocksCrosswise(p + front, p + back - Block::Bytes);
+    if (back - front >= Block::Bytes)
+        ReverseBlocksCrosswise(p + front, p + back - Block::Bytes);
+    else
+        ReverseShort(p + front, back - front);
+}
+
+// Exchanges the n bytes at a and at b (apart), a block of each at a time.
+void SwapRows(std::uint8_t* a, std::uint8_t* b, std::size_t n)
+{
+    std::size_t i = 0;
+    for (; n - i >= Block::Bytes; i += Block::Bytes) {
+        const auto first = Block::Load(a + i);
+        const auto second = Block::Load(b + i);
+        Block::Store(a + i, second);
+        Block::Store(b + i, first);
+    }
+    SwapShort(a + i, b + i, n - i);
+}
