@@ -21,6 +21,21 @@
 
 namespace {
 
+// What is left over after the plain path's words.
+namespace one_byte {
+
+void ReverseRow(std::uint8_t* p, std::size_t n)
+{
+    std::reverse(p, p + n);
+}
+
+void SwapRows(std::uint8_t* a, std::uint8_t* b, std::size_t n)
+{
+    std::swap_ranges(a, a + n, b);
+}
+
+}  // namespace one_byte
+
 namespace plain {
 
 struct Block {
@@ -41,15 +56,7 @@ struct Block {
     }
 };
 
-void ReverseShort(std::uint8_t* p, std::size_t n)
-{
-    std::reverse(p, p + n);
-}
-
-void SwapShort(std::uint8_t* a, std::uint8_t* b, std::size_t n)
-{
-    std::swap_ranges(a, a + n, b);
-}
+namespace narrower = one_byte;
 
 #include "model/map_flip_rows.h"
 
@@ -77,15 +84,7 @@ struct Block {
     }
 };
 
-void ReverseShort(std::uint8_t* p, std::size_t n)
-{
-    plain::ReverseRow(p, n);
-}
-
-void SwapShort(std::uint8_t* a, std::uint8_t* b, std::size_t n)
-{
-    plain::SwapRows(a, b, n);
-}
+namespace narrower = plain;
 
 #include "model/map_flip_rows.h"
 
@@ -116,15 +115,7 @@ struct Block {
     }
 };
 
-void ReverseShort(std::uint8_t* p, std::size_t n)
-{
-    ssse3::ReverseRow(p, n);
-}
-
-void SwapShort(std::uint8_t* a, std::uint8_t* b, std::size_t n)
-{
-    ssse3::SwapRows(a, b, n);
-}
+namespace narrower = ssse3;
 
 #include "model/map_flip_rows.h"
 
@@ -171,18 +162,13 @@ MapFlipPath BestPath()
 
 bool CanFlipMapWith(MapFlipPath path)
 {
-    switch (path) {
-    case MapFlipPath::Plain:
-        return true;
 #if defined(MAP_FLIP_X86)
-    case MapFlipPath::Ssse3:
+    if (path == MapFlipPath::Ssse3)
         return HasSsse3();
-    case MapFlipPath::Avx2:
+    if (path == MapFlipPath::Avx2)
         return HasAvx2();
 #endif
-    default:
-        return false;
-    }
+    return path == MapFlipPath::Plain;
 }
 
 void FlipMapTBWith(MapFlipPath path, Project& project)

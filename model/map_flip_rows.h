@@ -1,8 +1,8 @@
 // The flips' work on one row or one pair of rows, included by map_flip.cpp
 // once for each instruction set, inside a namespace that names Block (what
-// one register holds: Bytes, Load, Store, Reversed) and ReverseShort and
-// SwapShort, which take the fewer than Block::Bytes bytes left over. No
-// include guard: each inclusion builds its own copy.
+// one register holds: Bytes, Load, Store, Reversed) and narrower, the
+// namespace whose ReverseRow and SwapRows take the fewer than Block::Bytes
+// bytes left over. No include guard: each inclusion builds its own copy.
 
 // Block a and block b, each reversed, in each other's place. They may
 // overlap: both are read before either is written.
@@ -25,7 +25,7 @@ void ReverseRow(std::uint8_t* p, std::size_t n)
     if (back - front >= Block::Bytes)
         ReverseBlocksCrosswise(p + front, p + back - Block::Bytes);
     else
-        ReverseShort(p + front, back - front);
+        narrower::ReverseRow(p + front, back - front);
 }
 
 // Exchanges the n bytes at a and at b (apart), a block of each at a time.
@@ -38,5 +38,5 @@ void SwapRows(std::uint8_t* a, std::uint8_t* b, std::size_t n)
         Block::Store(a + i, second);
         Block::Store(b + i, first);
     }
-    SwapShort(a + i, b + i, n - i);
+    narrower::SwapRows(a + i, b + i, n - i);
 }

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <iterator>
+#include <numeric>
 #include <random>
+#include <string>
 
 #include "model/map.h"
 #include "model/map_fill.h"
+#include "model/map_flip.h"
 
 namespace {
 
@@ -29,6 +32,44 @@ void Number(Project& p)
 std::vector<std::uint8_t> Rows(std::initializer_list<std::uint8_t> cells)
 {
     return std::vector<std::uint8_t>(cells);
+}
+
+// A test on each path of an operation built for more than one instruction
+// set; a path this build or processor does not run is skipped.
+template <class Path, bool (*Runs)(Path)>
+class OnEveryPath : public testing::TestWithParam<Path> {
+protected:
+    void SetUp() override
+    {
+        if (!Runs(this->GetParam()))
+            GTEST_SKIP() << "not run by this build or processor";
+    }
+};
+
+// The old cell that new cell (x, y) of a w x h map holds after a move.
+using CellSource = std::pair<int, int> (*)(int x, int y, int w, int h);
+
+// Runs move on a w x h map of random cells, so that a cell moved to a wrong
+// place shows, and checks every cell against from.
+template <class Move>
+testing::AssertionResult EveryCellMoved(int w, int h, Move move, CellSource from, std::mt19937& random)
+{
+    Project p = MapProject(w, h);
+    for (std::uint8_t& cell : p.map->cells)
+        cell = static_cast<std::uint8_t>(random());
+    const std::vector<std::uint8_t> old = p.map->cells;
+    move(p);
+    if (p.map->cells.size() != old.size())
+        return testing::AssertionFailure() << "the map of " << w << " x " << h << " changed its size";
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const auto [sx, sy] = from(x, y, w, h);
+            if (p.map->cells[y * w + x] != old[sy * w + sx])
+                return testing::AssertionFailure() << "cell (" << x << ", " << y << ") of " << w << " x " << h
+                                                   << " does not hold old cell (" << sx << ", " << sy << ")";
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 }  // namespace
@@ -203,8 +244,7 @@ TEST(MapSlides, MoveEveryCellOfOddAndOblongMaps)
     struct Op {
         const char* name;
         void (*op)(Project&);
-        // The old cell that new cell (x, y) of a w x h map holds.
-        std::pair<int, int> (*from)(int x, int y, int w, int h);
+        CellSource from;
     };
     const Op ops[] = {
         {"up", SlideMapUp, [](int x, int y, int, int h) { return std::pair{x, (y + 1) % h}; }},
@@ -213,26 +253,13 @@ TEST(MapSlides, MoveEveryCellOfOddAndOblongMaps)
         {"right", SlideMapRight, [](int x, int y, int w, int) { return std::pair{(x + w - 1) % w, y}; }},
     };
     // One row or column; odd and oblong sizes; an odd count of rows. The
-    // flips move every cell on each of their paths in map_flip_test.cpp.
+    // flips move every cell on each of their paths in the FlipMapPaths tests.
     const std::pair<int, int> sizes[] = {{1, 1},  {1, 6},  {6, 1},   {2, 3},    {7, 5},    {15, 4},
                                          {16, 3}, {17, 7}, {33, 2},  {1023, 3}, {1025, 3}, {2049, 5}};
     std::mt19937 random(23);
     for (auto [w, h] : sizes) {
-        for (const Op& op : ops) {
-            Project p = MapProject(w, h);
-            for (std::uint8_t& cell : p.map->cells)
-                cell = static_cast<std::uint8_t>(random());
-            const std::vector<std::uint8_t> old = p.map->cells;
-            std::vector<std::uint8_t> expect(old.size());
-            for (int y = 0; y < h; ++y) {
-                for (int x = 0; x < w; ++x) {
-                    const auto [sx, sy] = op.from(x, y, w, h);
-                    expect[y * w + x] = old[sy * w + sx];
-                }
-            }
-            op.op(p);
-            EXPECT_EQ(p.map->cells, expect) << op.name << " of " << w << " x " << h;
-        }
+        for (const Op& op : ops)
+            EXPECT_TRUE(EveryCellMoved(w, h, op.op, op.from, random)) << op.name;
     }
 }
 
@@ -244,6 +271,85 @@ TEST(MapSlides, ABufferShortOfTheMapStays)
         p.map->cells = Rows({1, 2, 3, 4, 5, 6, 7, 8});
         op(p);
         EXPECT_EQ(p.map->cells, Rows({1, 2, 3, 4, 5, 6, 7, 8}));
+    }
+}
+
+namespace {
+
+struct Flip {
+    const char* name;
+    void (*flip)(MapFlipPath, Project&);
+    CellSource from;
+};
+
+const Flip Flips[] = {
+    {"FlipMapTB", FlipMapTBWith, [](int x, int y, int, int h) { return std::pair{x, h - 1 - y}; }},
+    {"FlipMapLR", FlipMapLRWith, [](int x, int y, int w, int) { return std::pair{w - 1 - x, y}; }},
+};
+
+// 1, 2, 3... n.
+std::vector<std::uint8_t> Counting(std::size_t n)
+{
+    std::vector<std::uint8_t> cells(n);
+    std::iota(cells.begin(), cells.end(), std::uint8_t{1});
+    return cells;
+}
+
+}  // namespace
+
+// Every instruction set the flips are built for.
+using FlipMapPaths = OnEveryPath<MapFlipPath, CanFlipMapWith>;
+
+std::string FlipPathName(const testing::TestParamInfo<MapFlipPath>& info)
+{
+    const char* const names[] = {"Plain", "Ssse3", "Avx2"};
+    return names[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, FlipMapPaths, testing::Values(MapFlipPath::Plain, MapFlipPath::Ssse3, MapFlipPath::Avx2),
+                         FlipPathName);
+
+// Every width from 1 to 65 ends a row in each leftover of the 8-, 16- and
+// 32-byte blocks, with a middle of each length between the two ends; 4096 is
+// the editor's widest map.
+TEST_P(FlipMapPaths, MoveEveryCellToItsMirror)
+{
+    std::vector<int> widths;
+    for (int w = 1; w <= 65; ++w)
+        widths.push_back(w);
+    widths.push_back(4096);
+    std::mt19937 random(7);
+    for (int w : widths) {
+        for (int h : {1, 2, 3, 7}) {
+            for (const Flip& f : Flips) {
+                const auto flip = [&f](Project& p) { f.flip(GetParam(), p); };
+                ASSERT_TRUE(EveryCellMoved(w, h, flip, f.from, random)) << f.name;
+            }
+        }
+    }
+}
+
+// No cells, or a buffer short of width x height: nothing moves.
+TEST_P(FlipMapPaths, MapsWithoutTheirCellsStay)
+{
+    struct Case {
+        std::int32_t width, height;
+        std::vector<std::uint8_t> cells;
+    };
+    const Case cases[] = {
+        {0, 0, {}}, {0, 5, {}}, {5, 0, {}}, {3, 3, Counting(8)}, {40, 2, Counting(79)},
+    };
+    for (const Case& c : cases) {
+        for (const Flip& f : Flips) {
+            Project p = MapProject(0, 0);
+            p.map->width = c.width;
+            p.map->height = c.height;
+            p.map->cells = c.cells;
+            f.flip(GetParam(), p);
+            EXPECT_EQ(p.map->cells, c.cells) << f.name << " of " << c.width << " x " << c.height;
+            EXPECT_EQ(p.map->width, c.width);
+            EXPECT_EQ(p.map->height, c.height);
+        }
     }
 }
 
@@ -286,14 +392,8 @@ std::vector<std::uint8_t> ReferenceFill(std::vector<std::uint8_t> cells, int w, 
 }  // namespace
 
 // Every instruction set the fill is built for, each on every map below.
-class FloodFillMapPaths : public testing::TestWithParam<MapFillPath> {
+class FloodFillMapPaths : public OnEveryPath<MapFillPath, CanFillMapWith> {
 protected:
-    void SetUp() override
-    {
-        if (!CanFillMapWith(GetParam()))
-            GTEST_SKIP() << "not run by this build or processor";
-    }
-
     static void Fill(Project& p, std::int32_t x, std::int32_t y, std::int32_t from, std::int32_t to)
     {
         FloodFillMapWith(GetParam(), p, x, y, from, to);
