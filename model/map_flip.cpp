@@ -1,7 +1,7 @@
 // The map's flips, built once for each instruction set from
 // map_flip_rows.h: eight bytes at a time in a general register, 16 (SSSE3)
 // or 32 (AVX2) in a vector register. Each hands what is left over of a row
-// to the narrower build before it.
+// to the narrower build before it, down to single bytes.
 
 #include "model/map_flip.h"
 
@@ -21,15 +21,27 @@
 
 namespace {
 
-// What is left over after the plain path's words.
+constexpr std::size_t LineBytes = 64;
+
+// Asks for the cache line that holds p, to be written.
+void PrefetchLine(const std::uint8_t* p)
+{
+#if defined(__GNUC__)
+    __builtin_prefetch(p, 1);
+#else
+    (void)p;
+#endif
+}
+
+// What is left over after the plain path's words, a byte at a time.
 namespace one_byte {
 
-void ReverseRow(std::uint8_t* p, std::size_t n)
+void ReverseRow(std::uint8_t* p, std::size_t n, const std::uint8_t*)
 {
     std::reverse(p, p + n);
 }
 
-void SwapRows(std::uint8_t* a, std::uint8_t* b, std::size_t n)
+void SwapRows(std::uint8_t* a, std::uint8_t* b, std::size_t n, const std::uint8_t*, const std::uint8_t*)
 {
     std::swap_ranges(a, a + n, b);
 }
@@ -131,8 +143,8 @@ namespace narrower = ssse3;
 
 // The row work of one path.
 struct RowWork {
-    void (*reverse)(std::uint8_t* p, std::size_t n);
-    void (*swap)(std::uint8_t* a, std::uint8_t* b, std::size_t n);
+    void (*reverse)(std::uint8_t* p, std::size_t n, const std::uint8_t* next);
+    void (*swap)(std::uint8_t* a, std::uint8_t* b, std::size_t n, const std::uint8_t* nextA, const std::uint8_t* nextB);
 };
 
 RowWork RowWorkOf(MapFlipPath path)
@@ -171,14 +183,21 @@ bool CanFlipMapWith(MapFlipPath path)
     return path == MapFlipPath::Plain;
 }
 
+// Each row or pair of rows is given the next to fetch; the last is given
+// its own.
 void FlipMapTBWith(MapFlipPath path, Project& project)
 {
     if (!CanFlipMapWith(path))
         return;
     const MapRows m = MapRowsOf(project);
     const auto swap = RowWorkOf(path).swap;
-    for (std::size_t y = 0; y < m.height / 2; ++y)
-        swap(m.cells + y * m.width, m.cells + (m.height - 1 - y) * m.width, m.width);
+    const std::size_t pairs = m.height / 2;
+    for (std::size_t y = 0; y < pairs; ++y) {
+        std::uint8_t* top = m.cells + y * m.width;
+        std::uint8_t* bottom = m.cells + (m.height - 1 - y) * m.width;
+        const std::size_t ahead = y + 1 < pairs ? m.width : 0;
+        swap(top, bottom, m.width, top + ahead, bottom - ahead);
+    }
 }
 
 void FlipMapLRWith(MapFlipPath path, Project& project)
@@ -187,8 +206,10 @@ void FlipMapLRWith(MapFlipPath path, Project& project)
         return;
     const MapRows m = MapRowsOf(project);
     const auto reverse = RowWorkOf(path).reverse;
-    for (std::size_t y = 0; y < m.height; ++y)
-        reverse(m.cells + y * m.width, m.width);
+    for (std::size_t y = 0; y < m.height; ++y) {
+        std::uint8_t* row = m.cells + y * m.width;
+        reverse(row, m.width, row + (y + 1 < m.height ? m.width : 0));
+    }
 }
 
 void FlipMapTB(Project& project)
