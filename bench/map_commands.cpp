@@ -22,9 +22,6 @@ constexpr std::int32_t HistoryKept = 8;
 
 constexpr double SlideTarget = 3;
 constexpr double FlipTarget = 1.5;
-// The plain flips serve only a processor without SSSE3; they are held to
-// the slides' figure.
-constexpr double PlainFlipTarget = 3;
 constexpr double CommandTarget = 6;
 
 // Each repetition's time is the operation's alone; about 150 repetitions
@@ -70,8 +67,9 @@ BENCHMARK_CAPTURE(MapOperation, SlideMapRight, SlideMapRight, SlideTarget)->Appl
 BENCHMARK_CAPTURE(MapOperation, FlipMapTB, FlipMapTB, FlipTarget)->Apply(Cold);
 BENCHMARK_CAPTURE(MapOperation, FlipMapLR, FlipMapLR, FlipTarget)->Apply(Cold);
 
-// Each flip on one path, so the paths a processor lacks can be compared too.
-void FlipOnPath(benchmark::State& state, void (*flip)(MapFlipPath, Project&), MapFlipPath path, double target)
+// Each flip on each of its paths, the plain one included, so that what a
+// processor without SSSE3 or AVX2 gets is measured too.
+void FlipOnPath(benchmark::State& state, void (*flip)(MapFlipPath, Project&), MapFlipPath path)
 {
     if (!CanFlipMapWith(path)) {
         state.SkipWithError("this processor lacks the path");
@@ -79,14 +77,14 @@ void FlipOnPath(benchmark::State& state, void (*flip)(MapFlipPath, Project&), Ma
     }
     Project project;
     MakeBusyProject(project, 1, Side, Side);
-    TimeColdAgainstMemcpy(state, target, [&project, flip, path] { flip(path, project); });
+    TimeColdAgainstMemcpy(state, FlipTarget, [&project, flip, path] { flip(path, project); });
 }
-BENCHMARK_CAPTURE(FlipOnPath, FlipMapTBPlain, FlipMapTBWith, MapFlipPath::Plain, PlainFlipTarget)->Apply(Cold);
-BENCHMARK_CAPTURE(FlipOnPath, FlipMapTBSsse3, FlipMapTBWith, MapFlipPath::Ssse3, FlipTarget)->Apply(Cold);
-BENCHMARK_CAPTURE(FlipOnPath, FlipMapTBAvx2, FlipMapTBWith, MapFlipPath::Avx2, FlipTarget)->Apply(Cold);
-BENCHMARK_CAPTURE(FlipOnPath, FlipMapLRPlain, FlipMapLRWith, MapFlipPath::Plain, PlainFlipTarget)->Apply(Cold);
-BENCHMARK_CAPTURE(FlipOnPath, FlipMapLRSsse3, FlipMapLRWith, MapFlipPath::Ssse3, FlipTarget)->Apply(Cold);
-BENCHMARK_CAPTURE(FlipOnPath, FlipMapLRAvx2, FlipMapLRWith, MapFlipPath::Avx2, FlipTarget)->Apply(Cold);
+BENCHMARK_CAPTURE(FlipOnPath, FlipMapTBPlain, FlipMapTBWith, MapFlipPath::Plain)->Apply(Cold);
+BENCHMARK_CAPTURE(FlipOnPath, FlipMapTBSsse3, FlipMapTBWith, MapFlipPath::Ssse3)->Apply(Cold);
+BENCHMARK_CAPTURE(FlipOnPath, FlipMapTBAvx2, FlipMapTBWith, MapFlipPath::Avx2)->Apply(Cold);
+BENCHMARK_CAPTURE(FlipOnPath, FlipMapLRPlain, FlipMapLRWith, MapFlipPath::Plain)->Apply(Cold);
+BENCHMARK_CAPTURE(FlipOnPath, FlipMapLRSsse3, FlipMapLRWith, MapFlipPath::Ssse3)->Apply(Cold);
+BENCHMARK_CAPTURE(FlipOnPath, FlipMapLRAvx2, FlipMapLRWith, MapFlipPath::Avx2)->Apply(Cold);
 
 void EditCommandFromTheMenu(benchmark::State& state, ui::MenuItem* TForm1::* item)
 {
