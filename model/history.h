@@ -5,26 +5,25 @@
 //
 // Snapshots are kept as fixed-size chunks; a chunk equal to the one at the
 // same place in the previous snapshot is shared, so a history of a large
-// map with small edits holds little more than one copy of it.
+// map with small edits holds little more than one copy of it. A push that
+// copies many chunks takes them from one block (model/history_blocks.h).
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include "model/history_blocks.h"
 #include "model/project.h"
 
 constexpr std::size_t HistoryChunkBytes = 16384;
 constexpr std::int32_t HistorySlotCount = 102;
 constexpr std::int32_t HistoryMaxSnapshots = 101;
 
-using HistoryChunk = std::vector<std::uint8_t>;
-
 // An immutable copy of a byte buffer, stored in shareable chunks.
 struct SharedBytes {
     std::size_t size = 0;
-    std::vector<std::shared_ptr<const HistoryChunk>> chunks;
+    std::vector<HistoryChunk> chunks;  // HistoryChunkBytes each, the last one fewer
 };
 
 struct CharSnapshot {
@@ -67,6 +66,6 @@ void ResetMapHistory(MapHistory& history, const TileMap& map);
 bool CanUndo(std::int32_t position);
 bool CanRedo(std::int32_t position, std::int32_t top);
 
-// Heap bytes of the distinct chunks that the history holds.
+// Bytes of the distinct blocks that the history's chunks lie in.
 std::size_t HistoryHeldBytes(const CharHistory& history);
 std::size_t HistoryHeldBytes(const MapHistory& history);

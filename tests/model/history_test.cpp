@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <vector>
 
 #include "model/history.h"
+#include "model/map.h"
 
 namespace {
 
@@ -223,4 +227,173 @@ TEST(MapHistory, SharesUnchangedChunksAndReleasesUnreachableSlots)
     EXPECT_EQ(history->top, 56);
     for (std::size_t i = 56; i < history->snapshots.size(); ++i)
         EXPECT_FALSE(history->snapshots[i].present) << i;
+}
+
+namespace {
+
+// 2048 x 1024 cells: a scroll copies 2 MiB, enough for a mapped block.
+constexpr std::int32_t LargeWidth = 2048, LargeHeight = 1024;
+constexpr std::size_t LargeCells = static_cast<std::size_t>(LargeWidth) * LargeHeight;
+
+// Neighbours differ, so a scroll changes every chunk.
+Project LargeMapProject()
+{
+    Project p;
+    InitDefaultProject(p);
+    *p.map = TileMap{LargeWidth, LargeHeight, std::vector<std::uint8_t>(LargeCells)};
+    for (std::size_t i = 0; i < LargeCells; ++i)
+        p.map->cells[i] = static_cast<std::uint8_t>(i % LargeWidth * 7 + i / LargeWidth);
+    return p;
+}
+
+std::size_t Fingerprint(const TileMap& map)
+{
+    return std::hash<std::string_view>{}(
+        std::string_view(reinterpret_cast<const char*>(map.cells.data()), map.cells.size()));
+}
+
+void PaintCell(Project& p)
+{
+    SetMapCell(p, 5, 7, GetMapCell(p, 5, 7) + 1);
+}
+
+void ClearBlockOfCells(Project& p)
+{
+    ClearMapArea(p, 100, 100, 900, 600);
+}
+
+// The map history on both kinds of memory: a mapped block for each large
+// push, or heap chunks alone (as where the system has no mappings).
+class MapHistoryMemory : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { SetHistoryMappedBlocks(GetParam()); }
+    void TearDown() override { SetHistoryMappedBlocks(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Blocks, MapHistoryMemory, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Mapped" : "Heap"; });
+
+}  // namespace
+
+TEST_P(MapHistoryMemory, UndoAndRedoRestoreScrollsAndLocalEditsExactly)
+{
+    const struct {
+        const char* name;
+        void (*edit)(Project&);
+    } steps[] = {
+        {"scroll left", SlideMapLeft}, {"paint", PaintCell},       {"scroll up", SlideMapUp},
+        {"clear area", ClearBlockOfCells}, {"scroll right", SlideMapRight}, {"paint", PaintCell},
+    };
+    auto history = std::make_unique<MapHistory>();
+    Project p = LargeMapProject();
+    ResetMapHistory(*history, *p.map);
+    std::vector<std::vector<std::uint8_t>> states{p.map->cells};
+    for (const auto& step : steps) {
+        step.edit(p);
+        PushMapHistory(*history, *p.map);
+        states.push_back(p.map->cells);
+    }
+    const std::int32_t last = static_cast<std::int32_t>(states.size());
+    ASSERT_EQ(history->position, last);
+
+    for (std::int32_t n = last - 1; n >= 1; --n) {
+        UndoMapHistory(*history, *p.map);
+        ASSERT_EQ(p.map->cells, states[static_cast<std::size_t>(n - 1)]) << "undo to before " << steps[n - 1].name;
+    }
+    UndoMapHistory(*history, *p.map);
+    EXPECT_EQ(history->position, 1);
+    for (std::int32_t n = 1; n < last; ++n) {
+        RedoMapHistory(*history, *p.map);
+        ASSERT_EQ(p.map->cells, states[static_cast<std::size_t>(n)]) << "redo " << steps[n - 1].name;
+    }
+
+    // Undo the last paint and scroll instead: the cut paint's chunks lie in
+    // the block of the scroll before it, which must stay as it was.
+    UndoMapHistory(*history, *p.map);
+    SlideMapUp(p);
+    PushMapHistory(*history, *p.map);
+    EXPECT_EQ(history->top, history->position);
+    const std::vector<std::uint8_t> scrolled = p.map->cells;
+    RedoMapHistory(*history, *p.map);
+    EXPECT_EQ(p.map->cells, scrolled);
+    UndoMapHistory(*history, *p.map);
+    EXPECT_EQ(p.map->cells, states[states.size() - 2]);
+    UndoMapHistory(*history, *p.map);
+    EXPECT_EQ(p.map->cells, states[states.size() - 3]);
+}
+
+TEST_P(MapHistoryMemory, ScrollsPastTheCapKeepTheLast101AndHoldNoMore)
+{
+    auto history = std::make_unique<MapHistory>();
+    Project p = LargeMapProject();
+    ResetMapHistory(*history, *p.map);
+    std::vector<std::size_t> states{Fingerprint(*p.map)};
+    for (int n = 0; n < 105; ++n) {
+        SlideMapLeft(p);
+        PushMapHistory(*history, *p.map);
+        states.push_back(Fingerprint(*p.map));
+    }
+    EXPECT_EQ(history->position, 101);
+    // Every snapshot differs everywhere: 101 maps, not one more.
+    EXPECT_EQ(HistoryHeldBytes(*history), 101 * LargeCells);
+    for (int u = 1; u <= 100; ++u) {
+        UndoMapHistory(*history, *p.map);
+        ASSERT_EQ(Fingerprint(*p.map), states[states.size() - 1 - static_cast<std::size_t>(u)]) << u;
+    }
+    UndoMapHistory(*history, *p.map);
+    EXPECT_EQ(history->position, 1);
+    EXPECT_EQ(Fingerprint(*p.map), states[5]);
+}
+
+TEST_P(MapHistoryMemory, APushFillsTheBlockItDropsOrFreesIt)
+{
+    auto history = std::make_unique<MapHistory>();
+    Project p = LargeMapProject();
+    ResetMapHistory(*history, *p.map);
+    for (int n = 0; n < 100; ++n) {
+        SlideMapLeft(p);
+        PushMapHistory(*history, *p.map);
+    }
+    // The oldest snapshot goes at the cap; a mapped block takes the new copy.
+    const std::uint8_t* oldest = history->snapshots[0].cells.chunks[0].bytes();
+    SlideMapLeft(p);
+    PushMapHistory(*history, *p.map);
+    EXPECT_EQ(history->snapshots[100].cells.chunks[0].bytes() == oldest, GetParam());
+    EXPECT_EQ(HistoryHeldBytes(*history), 101 * LargeCells);
+
+    // So does the block of a redo state that a push cuts.
+    for (int u = 0; u < 3; ++u)
+        UndoMapHistory(*history, *p.map);
+    const std::uint8_t* cut = history->snapshots[98].cells.chunks[0].bytes();
+    SlideMapUp(p);
+    PushMapHistory(*history, *p.map);
+    EXPECT_EQ(history->position, 99);
+    EXPECT_EQ(history->snapshots[98].cells.chunks[0].bytes() == cut, GetParam());
+    EXPECT_EQ(HistoryHeldBytes(*history), 99 * LargeCells);
+}
+
+TEST_P(MapHistoryMemory, StrokesShareTheRestAndHandBackWhatNoSnapshotHolds)
+{
+    auto history = std::make_unique<MapHistory>();
+    Project p = LargeMapProject();
+    ResetMapHistory(*history, *p.map);
+    std::vector<std::size_t> states{Fingerprint(*p.map)};
+    auto stroke = [&](int n) {
+        const std::size_t cell = static_cast<std::size_t>(n) * 7919 * 131 % LargeCells;
+        p.map->cells[cell] = static_cast<std::uint8_t>(p.map->cells[cell] + 1);
+        PushMapHistory(*history, *p.map);
+        states.push_back(Fingerprint(*p.map));
+    };
+    for (int n = 0; n < 100; ++n)
+        stroke(n);
+    EXPECT_LE(HistoryHeldBytes(*history), LargeCells + 100 * HistoryChunkBytes);
+    // The reset snapshot goes; the chunks that later strokes replaced go
+    // with it, though the rest of its block stays in use.
+    for (int n = 100; n < 150; ++n)
+        stroke(n);
+    EXPECT_LE(HistoryHeldBytes(*history), LargeCells + 101 * HistoryChunkBytes);
+    for (int u = 1; u <= 100; ++u) {
+        UndoMapHistory(*history, *p.map);
+        ASSERT_EQ(Fingerprint(*p.map), states[states.size() - 1 - static_cast<std::size_t>(u)]) << u;
+    }
 }
