@@ -73,8 +73,6 @@ public:
                        std::size_t chunkBytes, std::span<HistoryChunk> chunks);
 
     bool mapped() const { return !heap_; }
-    std::size_t ChunkCount() const { return chunks_.size(); }
-    std::size_t ChunkLength(std::size_t index) const { return chunks_[index].length; }
 
     // The bytes the block holds in memory now.
     std::size_t HeldBytes() const { return size_ - returnedBytes_; }
