@@ -66,6 +66,12 @@ void BM_PushMapHistoryOneCellChanged(benchmark::State& state)
 }
 BENCHMARK(BM_PushMapHistoryOneCellChanged)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void SlideAndPush(Project& project, MapHistory& history)
+{
+    SlideMapLeft(project);
+    PushMapHistory(history, *project.map);
+}
+
 // A page scroll and its push, one step an iteration, from a reset to a full
 // history: the median step against target, the slowest against
 // worst_target; held_per_map against held_target (the history held 101
@@ -80,10 +86,7 @@ void BM_SlideMapLeftAndPush(benchmark::State& state)
     {
         RatioTimer timer(state, 5);
         for (auto _ : state) {
-            timer.TimeOperation([&] {
-                SlideMapLeft(project);
-                PushMapHistory(*history, *project.map);
-            });
+            timer.TimeOperation([&] { SlideAndPush(project, *history); });
             timer.TimeReference(reference);
         }
     }
@@ -92,6 +95,30 @@ void BM_SlideMapLeftAndPush(benchmark::State& state)
     state.counters["held_target"] = 102;
 }
 BENCHMARK(BM_SlideMapLeftAndPush)->UseManualTime()->Iterations(SessionSteps)->Unit(benchmark::kMillisecond);
+
+// The same steps once the history is full, as the rest of a long session
+// goes: each push drops the oldest snapshot.
+void BM_SlideMapLeftAndPushAtTheCap(benchmark::State& state)
+{
+    Project project;
+    *project.map = PatternedMap();
+    auto history = std::make_unique<MapHistory>();
+    ResetMapHistory(*history, *project.map);
+    for (int n = 0; n < SessionSteps; ++n)
+        SlideAndPush(project, *history);
+    MemcpyOf reference(MapBytes);
+    {
+        RatioTimer timer(state, 5);
+        for (auto _ : state) {
+            timer.TimeOperation([&] { SlideAndPush(project, *history); });
+            timer.TimeReference(reference);
+        }
+    }
+    state.counters["worst_target"] = 10;
+    state.counters["held_per_map"] = PerMap(HistoryHeldBytes(*history));
+    state.counters["held_target"] = 102;
+}
+BENCHMARK(BM_SlideMapLeftAndPushAtTheCap)->UseManualTime()->Iterations(SessionSteps)->Unit(benchmark::kMillisecond);
 
 // Not a timing: reports the held bytes after a reset and 100 one-cell
 // pushes (101 snapshots) as counters; held_per_map against held_target.
