@@ -237,10 +237,8 @@ void TForm1::ResetUndoHistories()
 {
     if (!CurrentProject)
         return;
-    ClearCharHistory(CharUndo);
-    PushCharHistory(CharUndo, *CurrentProject);
-    ClearMapHistory(MapUndo);
-    PushMapHistory(MapUndo, *CurrentProject->map);
+    ResetCharHistory(CharUndo, *CurrentProject);
+    ResetMapHistory(MapUndo, *CurrentProject->map);
 }
 
 void TForm1::ResetMapView()

@@ -321,15 +321,17 @@ void RedoMapHistory(MapHistory& history, TileMap& map)
     }
 }
 
+// A reset is a push from position 0, which releases every slot: its copy can
+// fill again a block of the snapshots it drops instead of fresh memory.
 void ResetCharHistory(CharHistory& history, const Project& project)
 {
-    ClearCharHistory(history);
+    history.position = history.top = 0;
     PushCharHistory(history, project);
 }
 
 void ResetMapHistory(MapHistory& history, const TileMap& map)
 {
-    ClearMapHistory(history);
+    history.position = history.top = 0;
     PushMapHistory(history, map);
 }
 

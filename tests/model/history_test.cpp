@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <unordered_set>
 #include <string_view>
 #include <vector>
 
@@ -370,6 +371,24 @@ TEST_P(MapHistoryMemory, APushFillsTheBlockItDropsOrFreesIt)
     EXPECT_EQ(history->position, 99);
     EXPECT_EQ(history->snapshots[98].cells.chunks[0].bytes() == cut, GetParam());
     EXPECT_EQ(HistoryHeldBytes(*history), 99 * LargeCells);
+
+    // And a reset, which drops them all, fills one of their blocks again.
+    std::unordered_set<const std::uint8_t*> dropped;
+    for (const MapSnapshot& slot : history->snapshots)
+        if (slot.present)
+            dropped.insert(slot.cells.chunks[0].bytes());
+    SlideMapDown(p);
+    ResetMapHistory(*history, *p.map);
+    EXPECT_EQ(history->position, 1);
+    EXPECT_EQ(history->top, 1);
+    EXPECT_EQ(dropped.count(history->snapshots[0].cells.chunks[0].bytes()) == 1, GetParam());
+    EXPECT_EQ(HistoryHeldBytes(*history), LargeCells);
+    EXPECT_FALSE(history->snapshots[1].present);
+    const std::size_t atReset = Fingerprint(*p.map);
+    SlideMapLeft(p);
+    PushMapHistory(*history, *p.map);
+    UndoMapHistory(*history, *p.map);
+    EXPECT_EQ(Fingerprint(*p.map), atReset);
 }
 
 TEST_P(MapHistoryMemory, StrokesShareTheRestAndHandBackWhatNoSnapshotHolds)
