@@ -25,19 +25,28 @@ std::size_t PageBytes()
     return page > 0 ? static_cast<std::size_t>(page) : 4096;
 }
 
-// An anonymous mapping of bytes (whole pages) with every page in place, so
-// that filling it takes no page faults; nullptr when the system refuses.
-std::uint8_t* MapFilledIn(std::size_t bytes)
+// An anonymous mapping of bytes (whole pages); nullptr when the system refuses.
+std::uint8_t* MapAnonymous(std::size_t bytes)
 {
     void* mapping = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapping == MAP_FAILED)
-        return nullptr;
-    if (madvise(mapping, bytes, MADV_POPULATE_WRITE) != 0) {
-        munmap(mapping, bytes);
-        return nullptr;
-    }
-    return static_cast<std::uint8_t*>(mapping);
+    return mapping == MAP_FAILED ? nullptr : static_cast<std::uint8_t*>(mapping);
 }
+
+// Puts in place every page that the bytes at p touch, in one call rather
+// than a page fault each 4 KiB. Where the system refuses, the copy that
+// follows takes its page faults instead.
+void TakePages(std::uint8_t* p, std::size_t bytes)
+{
+    const std::size_t page = PageBytes();
+    const auto first = reinterpret_cast<std::uintptr_t>(p) / page * page;
+    const auto end = (reinterpret_cast<std::uintptr_t>(p) + bytes + page - 1) / page * page;
+    madvise(reinterpret_cast<void*>(first), end - first, MADV_POPULATE_WRITE);
+}
+
+// The pages of a fresh block are taken this much at a time, just ahead of
+// the copy into them, while the pages the system just cleared are still in
+// the caches.
+constexpr std::size_t TakenAtOnce = std::size_t{256} << 10;
 
 #endif
 
@@ -93,7 +102,7 @@ std::shared_ptr<HistoryBlock> HistoryBlock::Mapped(std::size_t bytes, std::size_
     auto block = std::make_shared<HistoryBlock>(Key{});
     block->chunks_.reserve(chunks);
     const std::size_t length = (bytes + page - 1) / page * page;
-    block->data_ = MapFilledIn(length);
+    block->data_ = MapAnonymous(length);
     if (!block->data_)
         return nullptr;
     block->size_ = length;
@@ -132,8 +141,7 @@ void HistoryBlock::Append(const std::shared_ptr<HistoryBlock>& block, const std:
         return;
     }
     const std::size_t start = b.filled_ < b.chunks_.size() ? b.chunks_[b.filled_].offset : b.end_;
-    // One copy of the whole run: a large one streams past the caches.
-    std::memcpy(b.data_ + start, bytes, length);
+    b.CopyIn(b.data_ + start, bytes, length);
     std::size_t offset = start;
     for (HistoryChunk& chunk : chunks) {
         const std::size_t chunkLength = std::min(chunkBytes, start + length - offset);
@@ -144,6 +152,21 @@ void HistoryBlock::Append(const std::shared_ptr<HistoryBlock>& block, const std:
         offset += chunkLength;
     }
     b.end_ = offset;
+}
+
+void HistoryBlock::CopyIn(std::uint8_t* target, const std::uint8_t* bytes, std::size_t length)
+{
+#ifdef HISTORY_BLOCKS_MAP
+    if (!pagesInPlace_) {
+        for (std::size_t done = 0; done < length; done += TakenAtOnce) {
+            const std::size_t piece = std::min(TakenAtOnce, length - done);
+            TakePages(target + done, piece);
+            std::memcpy(target + done, bytes + done, piece);
+        }
+        return;
+    }
+#endif
+    std::memcpy(target, bytes, length);
 }
 
 void HistoryBlock::ReturnDeadChunks()
@@ -209,6 +232,7 @@ std::shared_ptr<HistoryBlock> ReleasedChunks::TakeFor(const std::vector<std::siz
             chunk.returned = false;
         block.filled_ = 0;
         block.end_ = 0;
+        block.pagesInPlace_ = true;
         return watched.block;
     }
     return nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // The memory of undo snapshots. A push that copies many bytes takes them
-// all from one block: a mapping of its own, filled in with pages by one
-// call up front instead of a page fault every 4 KiB. Any other copy, and
+// all from one block: a mapping of its own, whose pages are put in place a
+// piece at a time by one call each instead of a page fault every 4 KiB. Any other copy, and
 // every copy where mapped blocks are off or the system refuses a mapping,
 // is a heap block of one chunk.
 //
@@ -87,6 +87,8 @@ private:
         bool returned = false;
     };
 
+    // Copies into a mapped block; the first filling takes its pages as it goes.
+    void CopyIn(std::uint8_t* target, const std::uint8_t* bytes, std::size_t length);
     // Hands the pages of the chunks that lost their last handle back.
     void ReturnDeadChunks();
 
@@ -97,6 +99,7 @@ private:
     std::vector<Chunk> chunks_;  // of a mapped block
     std::size_t filled_ = 0;     // chunks appended in this filling
     std::size_t end_ = 0;        // the bytes they take
+    bool pagesInPlace_ = false;  // filled before: every page is there
 };
 
 // The mapped blocks of the chunks that a push is about to drop. One of them
