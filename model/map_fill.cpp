@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/cpu_features.h"
+#include "model/target_region.h"
 #include "model/map.h"
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
@@ -111,12 +112,7 @@ using Lanes = OneWord;
 
 #if defined(MAP_FILL_X86)
 
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+MOZARO_TARGET_BEGIN("avx2")
 
 namespace avx2 {
 
@@ -181,11 +177,7 @@ using Lanes = FourWords;
 
 }  // namespace avx2
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+MOZARO_TARGET_END()
 
 #endif
 

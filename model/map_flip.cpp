@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "model/cpu_features.h"
+#include "model/target_region.h"
 #include "model/map.h"
 #include "model/map_rows.h"
 
@@ -76,12 +77,7 @@ namespace narrower = one_byte;
 
 #if defined(MAP_FLIP_X86)
 
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("ssse3"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("ssse3")
-#endif
+MOZARO_TARGET_BEGIN("ssse3")
 
 namespace ssse3 {
 
@@ -102,14 +98,8 @@ namespace narrower = plain;
 
 }  // namespace ssse3
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
-#else
-#pragma GCC pop_options
-#pragma GCC push_options
-#pragma GCC target("avx2")
-#endif
+MOZARO_TARGET_END()
+MOZARO_TARGET_BEGIN("avx2")
 
 namespace avx2 {
 
@@ -133,11 +123,7 @@ namespace narrower = ssse3;
 
 }  // namespace avx2
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+MOZARO_TARGET_END()
 
 #endif
 
