@@ -72,39 +72,17 @@ void SlideAndPush(Project& project, MapHistory& history)
     PushMapHistory(history, *project.map);
 }
 
-// A page scroll and its push, one step an iteration, from a reset to a full
-// history: the median step against target, the slowest against
-// worst_target; held_per_map against held_target (the history held 101
-// maps here before its blocks, one more is allowed).
-void BM_SlideMapLeftAndPush(benchmark::State& state)
+// Page scrolls and their pushes, one step an iteration, after stepsBefore
+// untimed ones from a reset: the median step against target, the slowest
+// against worst_target; held_per_map against held_target (the history held
+// 101 maps here before its blocks, one more is allowed).
+void SlideAndPushSteps(benchmark::State& state, int stepsBefore)
 {
     Project project;
     *project.map = PatternedMap();
     auto history = std::make_unique<MapHistory>();
     ResetMapHistory(*history, *project.map);
-    MemcpyOf reference(MapBytes);
-    {
-        RatioTimer timer(state, 5);
-        for (auto _ : state) {
-            timer.TimeOperation([&] { SlideAndPush(project, *history); });
-            timer.TimeReference(reference);
-        }
-    }
-    state.counters["worst_target"] = 10;
-    state.counters["held_per_map"] = PerMap(HistoryHeldBytes(*history));
-    state.counters["held_target"] = 102;
-}
-BENCHMARK(BM_SlideMapLeftAndPush)->UseManualTime()->Iterations(SessionSteps)->Unit(benchmark::kMillisecond);
-
-// The same steps once the history is full, as the rest of a long session
-// goes: each push drops the oldest snapshot.
-void BM_SlideMapLeftAndPushAtTheCap(benchmark::State& state)
-{
-    Project project;
-    *project.map = PatternedMap();
-    auto history = std::make_unique<MapHistory>();
-    ResetMapHistory(*history, *project.map);
-    for (int n = 0; n < SessionSteps; ++n)
+    for (int n = 0; n < stepsBefore; ++n)
         SlideAndPush(project, *history);
     MemcpyOf reference(MapBytes);
     {
@@ -117,6 +95,20 @@ void BM_SlideMapLeftAndPushAtTheCap(benchmark::State& state)
     state.counters["worst_target"] = 10;
     state.counters["held_per_map"] = PerMap(HistoryHeldBytes(*history));
     state.counters["held_target"] = 102;
+}
+
+// From a reset to a full history, as a session starts.
+void BM_SlideMapLeftAndPush(benchmark::State& state)
+{
+    SlideAndPushSteps(state, 0);
+}
+BENCHMARK(BM_SlideMapLeftAndPush)->UseManualTime()->Iterations(SessionSteps)->Unit(benchmark::kMillisecond);
+
+// Once the history is full, as the rest of a long session goes: each push
+// drops the oldest snapshot.
+void BM_SlideMapLeftAndPushAtTheCap(benchmark::State& state)
+{
+    SlideAndPushSteps(state, SessionSteps);
 }
 BENCHMARK(BM_SlideMapLeftAndPushAtTheCap)->UseManualTime()->Iterations(SessionSteps)->Unit(benchmark::kMillisecond);
 
