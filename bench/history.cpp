@@ -4,7 +4,7 @@
 // memory each leaves held.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
+#include <vector>
 #include <memory>
 
 #include "bench/ratio.h"
@@ -35,19 +35,6 @@ double PerMap(std::size_t bytes)
 {
     return static_cast<double>(bytes) / static_cast<double>(MapBytes);
 }
-
-void BM_MemcpyMap(benchmark::State& state)
-{
-    const TileMap map = BigMap();
-    std::vector<std::uint8_t> copy(MapBytes);
-    for (auto _ : state) {
-        std::memcpy(copy.data(), map.cells.data(), MapBytes);
-        benchmark::DoNotOptimize(copy.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * MapBytes));
-}
-BENCHMARK(BM_MemcpyMap)->Unit(benchmark::kMillisecond);
 
 void BM_PushMapHistoryOneCellChanged(benchmark::State& state)
 {

@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -31,15 +30,3 @@ inline constexpr std::size_t TilesPageBufferBytes =
 
 // MapBuffer, the 640 x 400 picture DrawMap fills.
 inline constexpr std::size_t MapBufferBytes = 640 * 400 * sizeof(std::uint32_t);
-
-// A memcpy of `bytes` bytes per iteration.
-inline void MemcpyReference(benchmark::State& state, std::size_t bytes)
-{
-    std::vector<std::uint8_t> from(bytes, 1), to(bytes);
-    for (auto _ : state) {
-        from[0] = static_cast<std::uint8_t>(state.iterations());
-        std::memcpy(to.data(), from.data(), bytes);
-        benchmark::DoNotOptimize(to.data());
-        benchmark::ClobberMemory();
-    }
-}
