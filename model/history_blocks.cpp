@@ -140,8 +140,15 @@ void HistoryBlock::Append(const std::shared_ptr<HistoryBlock>& block, const std:
         chunks[0] = HistoryChunk(block, 0);
         return;
     }
-    const std::size_t start = b.filled_ < b.chunks_.size() ? b.chunks_[b.filled_].offset : b.end_;
-    b.CopyIn(b.data_ + start, bytes, length);
+    // Filled again, the block puts the chunks where they were, in pages
+    // already there; filled first, it appends them after the last.
+    const bool again = b.filled_ < b.chunks_.size();
+    std::size_t start = 0;
+    if (again)
+        start = b.chunks_[b.filled_].offset;
+    else if (!b.chunks_.empty())
+        start = b.chunks_.back().offset + b.chunks_.back().length;
+    b.CopyIn(b.data_ + start, bytes, length, again);
     std::size_t offset = start;
     for (HistoryChunk& chunk : chunks) {
         const std::size_t chunkLength = std::min(chunkBytes, start + length - offset);
@@ -151,13 +158,12 @@ void HistoryBlock::Append(const std::shared_ptr<HistoryBlock>& block, const std:
         chunk = HistoryChunk(block, b.filled_++);
         offset += chunkLength;
     }
-    b.end_ = offset;
 }
 
-void HistoryBlock::CopyIn(std::uint8_t* target, const std::uint8_t* bytes, std::size_t length)
+void HistoryBlock::CopyIn(std::uint8_t* target, const std::uint8_t* bytes, std::size_t length, bool pagesThere)
 {
 #ifdef HISTORY_BLOCKS_MAP
-    if (!pagesInPlace_) {
+    if (!pagesThere) {
         for (std::size_t done = 0; done < length; done += TakenAtOnce) {
             const std::size_t piece = std::min(TakenAtOnce, length - done);
             TakePages(target + done, piece);
@@ -231,8 +237,6 @@ std::shared_ptr<HistoryBlock> ReleasedChunks::TakeFor(const std::vector<std::siz
         for (HistoryBlock::Chunk& chunk : block.chunks_)
             chunk.returned = false;
         block.filled_ = 0;
-        block.end_ = 0;
-        block.pagesInPlace_ = true;
         return watched.block;
     }
     return nullptr;

@@ -87,8 +87,8 @@ private:
         bool returned = false;
     };
 
-    // Copies into a mapped block; the first filling takes its pages as it goes.
-    void CopyIn(std::uint8_t* target, const std::uint8_t* bytes, std::size_t length);
+    // Copies into a mapped block, taking its pages as it goes unless they are there.
+    void CopyIn(std::uint8_t* target, const std::uint8_t* bytes, std::size_t length, bool pagesThere);
     // Hands the pages of the chunks that lost their last handle back.
     void ReturnDeadChunks();
 
@@ -97,9 +97,7 @@ private:
     std::size_t size_ = 0;
     std::size_t returnedBytes_ = 0;
     std::vector<Chunk> chunks_;  // of a mapped block
-    std::size_t filled_ = 0;     // chunks appended in this filling
-    std::size_t end_ = 0;        // the bytes they take
-    bool pagesInPlace_ = false;  // filled before: every page is there
+    std::size_t filled_ = 0;    // chunks appended in this filling
 };
 
 // The mapped blocks of the chunks that a push is about to drop. One of them
