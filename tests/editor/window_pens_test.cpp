@@ -46,20 +46,20 @@ protected:
         EXPECT_EQ(f.Radio_PenMC1->Checked(), pen == PenMultiColour1);
         EXPECT_EQ(f.Mnu_PenMC1->Checked(), pen == PenMultiColour1);
     }
-    // The row byte that a press at (100, 37) changes: pixel (12, 4), cell (1, 0) of tile t.
+    // The row byte that holds tile pixel (12, 4): row 4 of cell (1, 0) of tile t.
+    // A press at (100, 37) changes it at tile size 4.
     std::uint8_t PressedRow(std::int32_t t)
     {
-        const std::size_t character = project().cellChars[static_cast<std::size_t>(t) * 16 + 1];
-        return project().charSet->data[character * CharBytes + 4];
+        const Project& p = project();
+        const std::size_t cell = static_cast<std::size_t>(t * p.tileSize * p.tileSize + 1);
+        return p.charSet->data[p.cellChars[cell] * CharBytes + 4];
     }
     // Presses the tile editor at tile pixel (12, 4), whatever the tile size,
-    // and answers row 4 of its character: cell (1, 0) of the tile edited.
+    // and answers its row byte in the tile edited.
     std::uint8_t PressPixel12x4()
     {
         sim::ClickAt(form().PaintBox_TileEdit, 12 * TileEditZoom + 1, 4 * TileEditZoom + 1);
-        const Project& p = project();
-        const std::size_t cell = static_cast<std::size_t>(EditedTile(p) * p.tileSize * p.tileSize + 1);
-        return p.charSet->data[p.cellChars[cell] * CharBytes + 4];
+        return PressedRow(EditedTile(project()));
     }
 };
 
