@@ -15,13 +15,10 @@ void ChoosePenColour(Project& p, MouseState held, ColourIndex colour)
 {
     if (held.left) {
         PenColour(p, p.curPen) = colour;
-        if (p.ramMode == RamPerTile && p.curPen == PenRamColour) {
+        // A current tile past the set takes no colour; the page refresh then
+        // gives the RAM colour back to tile 0's, which is edited in its place.
+        if (p.ramMode == RamPerTile && p.curPen == PenRamColour)
             ColourSelectedTiles(p, colour);
-            // A current tile past the set takes no colour: the RAM colour
-            // stays that of tile 0, which the editor edits in its place.
-            if (p.curTile != EditedTile(p))
-                TakeTileRamColour(p, p.curTile);
-        }
     }
     if (held.right)
         p.bgColour = colour;
